@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: MIT
+#include "numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace pelvaro::calc {
+
+namespace {
+
+constexpr int significantDigits = 15;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimBlanks(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The decimal order of magnitude of a validated mantissa and exponent, used
+// only to tell an underflow from an overflow when from_chars refuses a value.
+// Saturates instead of overflowing on absurd exponents.
+long long decimalOrder(std::string_view mantissa, std::string_view exponent)
+{
+    long long exp = 0;
+    bool negativeExp = false;
+    std::size_t i = 0;
+    if (i < exponent.size() && (exponent[i] == '+' || exponent[i] == '-'))
+        negativeExp = exponent[i++] == '-';
+    for (; i < exponent.size(); ++i)
+        exp = std::min<long long>(exp * 10 + (exponent[i] - '0'), 1'000'000'000);
+    if (negativeExp)
+        exp = -exp;
+
+    const auto point = mantissa.find('.');
+    const auto intPart = mantissa.substr(0, point);
+    const auto firstNonZero = intPart.find_first_not_of('0');
+    if (firstNonZero != std::string_view::npos)
+        return exp + static_cast<long long>(intPart.size() - firstNonZero);
+    if (point == std::string_view::npos)
+        return exp;
+    const auto fraction = mantissa.substr(point + 1);
+    const auto leadingZeros = fraction.find_first_not_of('0');
+    return exp - static_cast<long long>(leadingZeros == std::string_view::npos ? fraction.size() : leadingZeros);
+}
+
+} // namespace
+
+std::optional<double> parseNumber(std::string_view text, const NumberFormat& format)
+{
+    text = trimBlanks(text);
+    const std::string_view separator = format.decimalSeparator;
+
+    // Normalise into "[-]digits[.digits][e[sign]digits]" for from_chars,
+    // validating the grammar on the way.
+    std::string normal;
+    normal.reserve(text.size());
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            normal += '-';
+        ++i;
+    }
+    const std::size_t mantissaStart = normal.size();
+    bool seenSeparator = false;
+    int digits = 0;
+    while (i < text.size()) {
+        if (isDigit(text[i])) {
+            normal += text[i++];
+            ++digits;
+        } else if (!seenSeparator && !separator.empty() && text.substr(i).starts_with(separator)) {
+            normal += '.';
+            i += separator.size();
+            seenSeparator = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    const std::size_t mantissaEnd = normal.size();
+
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        normal += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            normal += text[i++];
+        int exponentDigits = 0;
+        while (i < text.size() && isDigit(text[i])) {
+            normal += text[i++];
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+
+    double value = 0.0;
+    const char* first = normal.data();
+    const char* last = first + normal.size();
+    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc() && end == last)
+        return value;
+    if (ec == std::errc::result_out_of_range) {
+        const std::string_view all = normal;
+        const auto mantissa = all.substr(mantissaStart, mantissaEnd - mantissaStart);
+        const auto exponent = mantissaEnd < all.size() ? all.substr(mantissaEnd + 1) : std::string_view {};
+        if (decimalOrder(mantissa, exponent) < 0)
+            return normal.front() == '-' ? -0.0 : 0.0;
+    }
+    return std::nullopt;
+}
+
+double roundHalfEven(double value, int places)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return value;
+
+    // d.dddddddddddddde±x: the value as the program writes it.
+    std::array<char, 64> buffer {};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific, significantDigits - 1);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+
+    const bool negative = text.front() == '-';
+    const auto ePos = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(), exponent);
+    std::string digits;
+    for (char c : text.substr(0, ePos))
+        if (isDigit(c))
+            digits += c;
+
+    // Digits that stand before the cut: the integer digits plus `places`.
+    const int keep = exponent + 1 + places;
+    if (keep >= static_cast<int>(digits.size()))
+        return value;
+    if (keep < 0)
+        return negative ? -0.0 : 0.0;
+
+    std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
+    const std::string_view rest = std::string_view(digits).substr(static_cast<std::size_t>(keep));
+    bool roundUp = false;
+    if (rest.front() > '5') {
+        roundUp = true;
+    } else if (rest.front() == '5') {
+        const bool exactHalf = rest.find_first_not_of('0', 1) == std::string_view::npos;
+        const bool lastOdd = !kept.empty() && (kept.back() - '0') % 2 == 1;
+        roundUp = !exactHalf || lastOdd;
+    }
+    if (roundUp) {
+        auto pos = kept.size();
+        while (pos > 0 && kept[pos - 1] == '9')
+            kept[--pos] = '0';
+        if (pos == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[pos - 1];
+    }
+    if (kept.empty())
+        kept.push_back('0');
+
+    // kept × 10^-places, read back through from_chars for the nearest double.
+    std::string rounded = negative ? "-" : "";
+    rounded.append(kept).append("e").append(std::to_string(-places));
+    double result = 0.0;
+    std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
+    return result;
+}
+
+std::string numberText(double value, const NumberFormat& format)
+{
+    if (value == 0.0)
+        return "0";
+
+    std::array<char, 64> buffer {};
+    const bool large = std::fabs(value) >= 1e15;
+    const auto written = large
+        ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, significantDigits - 1)
+        : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, significantDigits);
+    std::string raw(buffer.data(), written.ptr);
+
+    std::string mantissa = raw;
+    std::string exponent;
+    if (const auto e = raw.find('e'); e != std::string::npos) {
+        mantissa = raw.substr(0, e);
+        exponent = raw.substr(e);
+        exponent.front() = 'E';
+    }
+    if (mantissa.find('.') != std::string::npos) {
+        mantissa.erase(mantissa.find_last_not_of('0') + 1);
+        if (mantissa.back() == '.')
+            mantissa.pop_back();
+    }
+    if (const auto point = mantissa.find('.'); point != std::string::npos)
+        mantissa.replace(point, 1, format.decimalSeparator);
+    return mantissa + exponent;
+}
+
+} // namespace pelvaro::calc

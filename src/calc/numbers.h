@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelvaro::calc {
+
+// How the user writes numbers. Only the decimal separator varies; the window
+// layer reads it from the user's locale once and passes it down.
+struct NumberFormat {
+    std::string decimalSeparator = ".";
+};
+
+// The one reader of typed numbers, so that what the numeric check accepts is
+// exactly what converts. Blanks around the number are ignored; then an
+// optional sign, digits with at most one separator, an optional exponent.
+// Overflow is not a number; underflow reads as zero.
+[[nodiscard]] std::optional<double> parseNumber(std::string_view text, const NumberFormat& format);
+
+// Rounds to `places` decimals, halves to the even neighbour, deciding on the
+// value as written at 15 significant digits so that 0.145 (a hair below as a
+// double) rounds like the 0.145 the user sees.
+[[nodiscard]] double roundHalfEven(double value, int places);
+
+// At most 15 significant digits, no trailing zeros, no thousands separators,
+// exponent form (1E+20) from 1e15 up, and never a "-0".
+[[nodiscard]] std::string numberText(double value, const NumberFormat& format);
+
+} // namespace pelvaro::calc

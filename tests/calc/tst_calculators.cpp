@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: MIT
+// The four compute procedures: check order, credits, reset, overflow, results.
+#include "calc/calculators.h"
+
+#include <QTest>
+
+#include <type_traits>
+
+using namespace pelvaro::calc;
+
+namespace {
+
+const NumberFormat english {"."};
+const NumberFormat german {","};
+
+QString controlName(Control c)
+{
+    switch (c) {
+    case Control::SubjectSize: return QStringLiteral("SubjectSize");
+    case Control::ModelSize: return QStringLiteral("ModelSize");
+    case Control::Scale: return QStringLiteral("Scale");
+    case Control::InvertScale: return QStringLiteral("InvertScale");
+    case Control::Current: return QStringLiteral("Current");
+    case Control::Scale2: return QStringLiteral("Scale2");
+    case Control::ScaleAnswer: return QStringLiteral("ScaleAnswer");
+    }
+    return {};
+}
+
+// One readable line per verdict, so a failing row shows what came instead.
+QString describe(const Verdict& verdict)
+{
+    return std::visit(
+        [](const auto& v) -> QString {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, Credits>) {
+                QStringList emptied;
+                for (Control c : v.toEmpty)
+                    emptied << controlName(c);
+                return QStringLiteral("credits; empty %1; focus %2").arg(emptied.join(u','), controlName(v.focus));
+            } else if constexpr (std::is_same_v<T, FailedCheck>) {
+                return QStringLiteral("%1; focus %2%3")
+                    .arg(QString::fromStdString(v.message), controlName(v.focus),
+                         v.selectAll ? QStringLiteral("; select") : QString());
+            } else if constexpr (std::is_same_v<T, NegativeSize>) {
+                return QStringLiteral("%1; reset").arg(QString::fromStdString(v.message));
+            } else if constexpr (std::is_same_v<T, NonFinite>) {
+                return QStringLiteral("%1; focus %2; select (non-finite)")
+                    .arg(QString::fromStdString(v.message), controlName(v.focus));
+            } else if constexpr (std::is_same_v<T, LengthResult>) {
+                return QString::fromStdString(v.line0 + " | " + v.line1);
+            } else {
+                return QString::fromStdString(v.answer);
+            }
+        },
+        verdict);
+}
+
+const QString credits1 = QStringLiteral("Application designed and built by Corin Ashdale, BA, AIT");
+
+void scaledLengthColumns()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("expected");
+}
+
+ScaledLengthEntries scaledLengthRow()
+{
+    QFETCH(QString, size);
+    QFETCH(int, unit);
+    QFETCH(QString, scale);
+    QFETCH(bool, inverted);
+    QFETCH(bool, metric);
+    ScaledLengthEntries e;
+    e.size = size.toStdString();
+    e.unit = static_cast<LengthUnit>(unit);
+    // The hidden box is always empty; put junk there to prove it is not read.
+    e.scale.normal = inverted ? "junk" : scale.toStdString();
+    e.scale.inverted = inverted ? scale.toStdString() : "junk";
+    e.scale.invertedShown = inverted;
+    e.smallSubject = inverted;
+    e.metricDisplay = metric;
+    return e;
+}
+
+} // namespace
+
+class tst_calculators final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void model_data();
+    void model();
+    void subject_data();
+    void subject();
+    void scale_data();
+    void scale();
+    void conversion_data();
+    void conversion();
+    void results_use_the_decimal_separator_given();
+};
+
+void tst_calculators::model_data()
+{
+    scaledLengthColumns();
+    const bool n = false, inv = true, met = true, imp = false;
+    // Results.
+    QTest::newRow("10 m at 1/72 metric") << "10" << 0 << "72" << n << met << "0.14 meters | 13.89 centimeters";
+    QTest::newRow("10 m at 1/72 imperial") << "10" << 0 << "72" << n << imp << "0.46 feet | 5.47 inches";
+    QTest::newRow("900 cm at 1/72") << "900" << 1 << "72" << n << met << "0.12 meters | 12.5 centimeters";
+    QTest::newRow("72 m at 1/72 singular") << "72" << 0 << "72" << n << met << "1 meter | 100 centimeters";
+    QTest::newRow("40 ft at 1/48 imperial") << "40" << 2 << "48" << n << imp << "0.83 feet | 10 inches";
+    QTest::newRow("40 ft at 1/48 metric") << "40" << 2 << "48" << n << met << "0.25 meters | 25.4 centimeters";
+    QTest::newRow("1 ft at 1/1 converts") << "1" << 2 << "1" << n << met << "0.3 meters | 30.48 centimeters";
+    QTest::newRow("inverted 2 cm at 20/1") << "2" << 1 << "20" << inv << met << "0.4 meters | 40 centimeters";
+    QTest::newRow("inverted scale 0 is 0") << "2" << 1 << "0" << inv << met << "0 meters | 0 centimeters";
+    QTest::newRow("negative scale") << "10" << 0 << "-72" << n << met << "-0.14 meters | -13.89 centimeters";
+    QTest::newRow("1e3 is 1000") << "1e3" << 1 << "1" << n << met << "10 meters | 1000 centimeters";
+    QTest::newRow("scale with blanks") << "10" << 0 << " 72 " << n << met << "0.14 meters | 13.89 centimeters";
+    QTest::newRow("size 0") << "0" << 0 << "72" << n << met << "0 meters | 0 centimeters";
+    QTest::newRow("huge scale gives 0, not -0") << "1" << 1 << "-100000" << n << met << "0 meters | 0 centimeters";
+    // Check order: the first failure wins.
+    QTest::newRow("credits before all") << "Kestrune" << 0 << "x" << n << met << "credits; empty SubjectSize; focus SubjectSize";
+    QTest::newRow("credits in capitals") << "CORIN ASHDALE" << 0 << "" << n << met << "credits; empty SubjectSize; focus SubjectSize";
+    QTest::newRow("credits with blank is a bad number") << " kestrune" << 0 << "72" << n << met << "Enter Numbers Only; focus SubjectSize; select";
+    QTest::newRow("all empty") << "" << 0 << "" << n << met << "Enter the Subject's Actual Size; focus SubjectSize";
+    QTest::newRow("empty size, bad scale") << "" << 0 << "x" << n << met << "Enter the Subject's Actual Size; focus SubjectSize";
+    QTest::newRow("negative before numeric") << "-5x" << 0 << "72" << n << met << "Cannot compute negative sizes; reset";
+    QTest::newRow("1e-3 is negative") << "1e-3" << 0 << "72" << n << met << "Cannot compute negative sizes; reset";
+    QTest::newRow("trailing minus") << "5-" << 0 << "" << n << met << "Cannot compute negative sizes; reset";
+    QTest::newRow("one blank") << " " << 0 << "72" << n << met << "Enter Numbers Only; focus SubjectSize; select";
+    QTest::newRow("12abc") << "12abc" << 0 << "72" << n << met << "Enter Numbers Only; focus SubjectSize; select";
+    QTest::newRow("empty scale") << "10" << 0 << "" << n << met << "Enter the Model's Scale; focus Scale";
+    QTest::newRow("empty inverted scale") << "10" << 0 << "" << inv << met << "Enter the Model's Scale; focus InvertScale";
+    QTest::newRow("bad scale") << "10" << 0 << "x" << n << met << "Enter Numbers Only; focus Scale; select";
+    QTest::newRow("bad inverted scale") << "10" << 0 << "x" << inv << met << "Enter Numbers Only; focus InvertScale; select";
+    QTest::newRow("credits in scale is no match") << "10" << 0 << "kestrune" << n << met << "Enter Numbers Only; focus Scale; select";
+    // Arithmetic that leaves the doubles.
+    QTest::newRow("scale 0 divides") << "10" << 0 << "0" << n << met << "The scale cannot be zero; focus Scale; select (non-finite)";
+    QTest::newRow("0 by 0") << "0" << 0 << "0" << n << met << "The scale cannot be zero; focus Scale; select (non-finite)";
+    QTest::newRow("minus zero scale") << "10" << 0 << "-0" << n << met << "The scale cannot be zero; focus Scale; select (non-finite)";
+    QTest::newRow("meters overflow") << "1e308" << 0 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
+    QTest::newRow("quotient overflows") << "1e300" << 1 << "1e-300" << n << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
+    QTest::newRow("product overflows") << "1e300" << 1 << "1e300" << inv << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
+    QTest::newRow("line conversion overflows") << "1e308" << 3 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
+}
+
+void tst_calculators::model()
+{
+    QFETCH(QString, expected);
+    QCOMPARE(describe(computeModel(scaledLengthRow(), english)), expected);
+}
+
+void tst_calculators::subject_data()
+{
+    scaledLengthColumns();
+    const bool n = false, inv = true, met = true, imp = false;
+    QTest::newRow("10 cm at 1/72") << "10" << 1 << "72" << n << met << "7.2 meters | 720 centimeters";
+    QTest::newRow("1.5 m at 1/10") << "1.5" << 0 << "10" << n << met << "15 meters | 1500 centimeters";
+    QTest::newRow("10 in at 1/48 imperial") << "10" << 3 << "48" << n << imp << "40 feet | 480 inches";
+    QTest::newRow("1 ft at 1/12 imperial") << "1" << 2 << "12" << n << imp << "12 feet | 144 inches";
+    QTest::newRow("1 cm at 1/100 singular meter") << "1" << 1 << "100" << n << met << "1 meter | 100 centimeters";
+    QTest::newRow("6 in at 1/2 singular foot") << "6" << 3 << "2" << n << imp << "1 foot | 12 inches";
+    QTest::newRow("2.54 cm singular inch only") << "2.54" << 1 << "1" << n << imp << "0.08 feet | 1 inch";
+    QTest::newRow("1 m at 1/1 imperial") << "1" << 0 << "1" << n << imp << "3.28 feet | 39.37 inches";
+    QTest::newRow("1 in at 1/100 metric") << "1" << 3 << "100" << n << met << "2.54 meters | 254 centimeters";
+    QTest::newRow("inverted 30 cm at 6/1") << "30" << 1 << "6" << inv << met << "0.05 meters | 5 centimeters";
+    QTest::newRow("inverted 25 cm at 2/1 half to even") << "25" << 1 << "2" << inv << met << "0.12 meters | 12.5 centimeters";
+    QTest::newRow("inverted 0.5 in at 2/1") << "0.5" << 3 << "2" << inv << imp << "0.02 feet | 0.25 inches";
+    QTest::newRow("normal scale 0 is 0") << "10" << 1 << "0" << n << met << "0 meters | 0 centimeters";
+    QTest::newRow("negative scale") << "10" << 1 << "-72" << n << met << "-7.2 meters | -720 centimeters";
+    QTest::newRow("credits") << "kEsTrUnE" << 0 << "x" << n << met << "credits; empty ModelSize; focus ModelSize";
+    QTest::newRow("all empty") << "" << 0 << "" << n << met << "Enter the Model's Actual Size; focus ModelSize";
+    QTest::newRow("-5") << "-5" << 2 << "72" << inv << imp << "Cannot compute negative sizes; reset";
+    QTest::newRow("bad size") << "abc" << 0 << "" << n << met << "Enter Numbers Only; focus ModelSize; select";
+    QTest::newRow("empty scale") << "10" << 0 << "" << n << met << "Enter the Model's Scale; focus Scale";
+    QTest::newRow("inverted x") << "10" << 0 << "x" << inv << met << "Enter Numbers Only; focus InvertScale; select";
+    QTest::newRow("inverted scale 0 divides") << "10" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (non-finite)";
+    QTest::newRow("inverted 0 by 0") << "0" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (non-finite)";
+    QTest::newRow("product overflows") << "1e300" << 0 << "1e300" << n << met << "The result is too large to compute; focus ModelSize; select (non-finite)";
+}
+
+void tst_calculators::subject()
+{
+    QFETCH(QString, expected);
+    QCOMPARE(describe(computeSubject(scaledLengthRow(), english)), expected);
+}
+
+void tst_calculators::scale_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("modelUnit");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<int>("subjectUnit");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("10 cm of 7.2 m") << "10" << 1 << "7.2" << 0 << true << "1/72";
+    QTest::newRow("0.5 in of 3 ft") << "0.5" << 3 << "3" << 2 << true << "1/72";
+    QTest::newRow("25 cm of 1.8 m whole") << "25" << 1 << "1.8" << 0 << true << "1/7";
+    QTest::newRow("25 cm of 1.8 m two places") << "25" << 1 << "1.8" << 0 << false << "1/7.2";
+    QTest::newRow("larger model whole, half to even") << "5" << 1 << "2" << 1 << true << "2/1";
+    QTest::newRow("larger model two places") << "5" << 1 << "2" << 1 << false << "2.5/1";
+    QTest::newRow("1 m of 100 cm") << "1" << 0 << "100" << 1 << false << "1/1";
+    QTest::newRow("ratio rounding to 1") << "100.4" << 1 << "100" << 1 << false << "1/1";
+    QTest::newRow("0 and 0") << "0" << 2 << "0" << 0 << true << "1/1";
+    QTest::newRow("negative model") << "-10" << 1 << "7.2" << 0 << true << "1/-72";
+    QTest::newRow("0.4 ft of 19 ft, 47.5 as written") << "0.4" << 2 << "19" << 2 << true << "1/48";
+    QTest::newRow("7.5 whole goes to 8") << "2" << 1 << "15" << 1 << true << "1/8";
+    QTest::newRow("credits in subject") << "" << 0 << "kestrune" << 0 << true << "credits; empty SubjectSize,ModelSize,ScaleAnswer; focus ModelSize";
+    QTest::newRow("credits in model") << "CORIN ASHDALE" << 0 << "7.2" << 0 << true << "credits; empty SubjectSize,ModelSize,ScaleAnswer; focus ModelSize";
+    QTest::newRow("model empty first") << "" << 0 << "abc" << 0 << true << "Enter the Model's Size; focus ModelSize";
+    QTest::newRow("model checked fully before subject") << "12a" << 0 << "" << 0 << true << "Enter Numbers Only; focus ModelSize; select";
+    QTest::newRow("subject empty") << "10" << 0 << "" << 0 << true << "Enter the Subject's Actual Size; focus SubjectSize";
+    QTest::newRow("subject not numeric") << "10" << 0 << "abc" << 0 << true << "Enter Numbers Only; focus SubjectSize; select";
+    QTest::newRow("subject 0") << "10" << 1 << "0" << 1 << true << "Cannot compute a scale from a size of zero; focus SubjectSize; select (non-finite)";
+    QTest::newRow("model 0") << "0" << 1 << "10" << 1 << true << "Cannot compute a scale from a size of zero; focus ModelSize; select (non-finite)";
+    QTest::newRow("both overflow, not equal") << "1e308" << 0 << "1e308" << 0 << true << "The result is too large to compute; focus ModelSize; select (non-finite)";
+    QTest::newRow("ratio overflows") << "1e300" << 1 << "1e-300" << 1 << true << "The result is too large to compute; focus ModelSize; select (non-finite)";
+}
+
+void tst_calculators::scale()
+{
+    QFETCH(QString, model);
+    QFETCH(int, modelUnit);
+    QFETCH(QString, subject);
+    QFETCH(int, subjectUnit);
+    QFETCH(bool, whole);
+    QFETCH(QString, expected);
+
+    const ScaleEntries e {model.toStdString(), static_cast<LengthUnit>(modelUnit), subject.toStdString(),
+                          static_cast<LengthUnit>(subjectUnit), whole};
+    QCOMPARE(describe(computeScale(e, english)), expected);
+}
+
+void tst_calculators::conversion_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("desired");
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("10 m from 1/72 to 1/48") << "10" << 0 << "72" << "48" << true << "15 meters | 1500 centimeters";
+    QTest::newRow("6 in from 1/48 to 1/72 imperial") << "6" << 3 << "48" << "72" << false << "0.33 feet | 4 inches";
+    QTest::newRow("6 in from 1/48 to 1/72 metric") << "6" << 3 << "48" << "72" << true << "0.1 meters | 10.16 centimeters";
+    QTest::newRow("100 cm at 1 and 1 imperial") << "100" << 1 << "1" << "1" << false << "3.28 feet | 39.37 inches";
+    QTest::newRow("1 ft at 1 and 1 metric") << "1" << 2 << "1" << "1" << true << "0.3 meters | 30.48 centimeters";
+    QTest::newRow("1 m singular") << "1" << 0 << "1" << "1" << true << "1 meter | 100 centimeters";
+    QTest::newRow("12 in singular foot") << "12" << 3 << "1" << "1" << false << "1 foot | 12 inches";
+    QTest::newRow("current scale 0") << "10" << 0 << "0" << "72" << true << "0 meters | 0 centimeters";
+    QTest::newRow("negative scale") << "10" << 0 << "-72" << "48" << true << "-15 meters | -1500 centimeters";
+    QTest::newRow("credits, scales untouched") << "Corin Ashdale" << 0 << "x" << "" << true << "credits; empty Current; focus Current";
+    QTest::newRow("credits with trailing blank") << "kestrune " << 0 << "1" << "1" << true << "Enter Numbers Only; focus Current; select";
+    QTest::newRow("all empty") << "" << 0 << "" << "" << true << "Enter the current measured value; focus Current";
+    QTest::newRow("1e-3 resets") << "1e-3" << 0 << "1" << "1" << true << "Cannot compute negative sizes; reset";
+    QTest::newRow("spaces only") << "   " << 0 << "1" << "1" << true << "Enter Numbers Only; focus Current; select";
+    QTest::newRow("current scale empty") << "10" << 0 << "" << "" << true << "Enter the Current Scale; focus Scale";
+    QTest::newRow("current scale abc before empty desired") << "10" << 0 << "abc" << "" << true << "Enter Numbers Only; focus Scale; select";
+    QTest::newRow("desired scale empty") << "10" << 0 << "72" << "" << true << "Enter the Desired Scale; focus Scale2";
+    QTest::newRow("desired scale not numeric") << "10" << 0 << "72" << "1/48" << true << "Enter Numbers Only; focus Scale2; select";
+    QTest::newRow("desired scale 0") << "10" << 0 << "72" << "0" << true << "The scale cannot be zero; focus Scale2; select (non-finite)";
+    QTest::newRow("0 by 0") << "10" << 0 << "0" << "0" << true << "The scale cannot be zero; focus Scale2; select (non-finite)";
+    QTest::newRow("quotient overflows") << "10" << 0 << "1e300" << "1e-300" << true << "The result is too large to compute; focus Current; select (non-finite)";
+    QTest::newRow("product overflows") << "1e300" << 1 << "1e10" << "1" << true << "The result is too large to compute; focus Current; select (non-finite)";
+    QTest::newRow("working length overflows") << "1e307" << 0 << "1" << "1" << true << "The result is too large to compute; focus Current; select (non-finite)";
+}
+
+void tst_calculators::conversion()
+{
+    QFETCH(QString, value);
+    QFETCH(int, unit);
+    QFETCH(QString, current);
+    QFETCH(QString, desired);
+    QFETCH(bool, metric);
+    QFETCH(QString, expected);
+
+    const ConversionEntries e {value.toStdString(), static_cast<LengthUnit>(unit), current.toStdString(),
+                               desired.toStdString(), metric};
+    QCOMPARE(describe(computeConversion(e, english)), expected);
+}
+
+void tst_calculators::results_use_the_decimal_separator_given()
+{
+    ScaledLengthEntries model;
+    model.size = "10";
+    model.scale.normal = "72";
+    QCOMPARE(describe(computeModel(model, german)), QStringLiteral("0,14 meters | 13,89 centimeters"));
+
+    model.size = "2.5";
+    QCOMPARE(describe(computeModel(model, german)), QStringLiteral("Enter Numbers Only; focus SubjectSize; select"));
+
+    const ScaleEntries scale {"25", LengthUnit::Centimeters, "1,8", LengthUnit::Meters, false};
+    QCOMPARE(describe(computeScale(scale, german)), QStringLiteral("1/7,2"));
+
+    const ConversionEntries conversion {"6", LengthUnit::Inches, "48", "72", true};
+    QCOMPARE(describe(computeConversion(conversion, german)), QStringLiteral("0,1 meters | 10,16 centimeters"));
+}
+
+QTEST_APPLESS_MAIN(tst_calculators)
+#include "tst_calculators.moc"
