@@ -1,16 +1,57 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "childWindow.h"
+
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <QPointF>
+#include <QSizeF>
+
+class QMdiArea;
 
 namespace pelvaro {
 
+// Where the frame's top-left corner goes so that it stands centred on the
+// screen, in twips and single precision; no clamping on a small screen.
+[[nodiscard]] QPointF centredOrigin(QSizeF screen, QSizeF frame);
+
+// The main frame: the menu bar, and at most one child window at a time.
 class frmMDI final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmMDI)
 
 public:
+    static constexpr int clientWidth = 6285;
+    static constexpr int clientHeight = 3195;
+
     explicit frmMDI(QWidget* parent = nullptr);
+
+    [[nodiscard]] const WindowContext& context() const { return m_context; }
+    [[nodiscard]] QMdiArea* mdiArea() const { return m_mdi; }
+
+    // Every window's layout table, for measuring the captions.
+    [[nodiscard]] static std::vector<LayoutTable> layouts();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    // Shows the child window of `command`, creating it if it is not open,
+    // then closes every other child window.
+    void showChild(const QString& command);
+    void showInstructions();
+    void closeInstructions();
+    void centre();
+
+    WindowContext m_context;
+    QMdiArea* m_mdi;
+    QHash<QString, QPointer<ChildWindow>> m_children;
+    QPointer<QWidget> m_instructions;
+    bool m_centred = false;
 };
 
 } // namespace pelvaro

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+#include "calculatorWindow.h"
+
+#include "messageBox.h"
+#include "pictures.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <type_traits>
+
+namespace pelvaro {
+
+namespace {
+
+bool isComputeKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_C && event->modifiers() == Qt::AltModifier;
+}
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(const QString& name, const QString& caption, LayoutTable table, const WindowContext& context)
+    : ChildWindow(name, caption, table, context)
+    , imgKestrune(form().make<Image>(u"imgKestrune"))
+{
+    imgKestrune->setIcon(makerLogo());
+    imgKestrune->setAccessibleName(QStringLiteral("Kestrune Software logo"));
+    imgKestrune->hide();
+    qApp->installEventFilter(this);
+}
+
+QPushButton* CalculatorWindow::makeButton(std::u16string_view name)
+{
+    auto* button = form().make<QPushButton>(name);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+std::array<QLabel*, 2> CalculatorWindow::makeResultLines(std::u16string_view line0, std::u16string_view line1)
+{
+    std::array lines {form().make<QLabel>(line0), form().make<QLabel>(line1)};
+    lines[0]->setAccessibleDescription(QStringLiteral("Result in the larger unit"));
+    lines[1]->setAccessibleDescription(QStringLiteral("Result in the smaller unit"));
+    for (QLabel* line : lines)
+        line->setAlignment(Qt::AlignCenter);
+    return lines;
+}
+
+QWidget* CalculatorWindow::control(calc::Control control) const
+{
+    QWidget* widget = m_controls.value(control);
+    Q_ASSERT_X(widget, "CalculatorWindow::control", "a verdict named a control this window lacks");
+    return widget;
+}
+
+void CalculatorWindow::message(const std::string& text) { showMessage(this, QString::fromStdString(text)); }
+
+void CalculatorWindow::focus(calc::Control which, bool selectAll)
+{
+    QWidget* widget = control(which);
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && selectAll) {
+        // As Home and then Shift+End would: the next key typed replaces it all.
+        edit->home(false);
+        edit->end(true);
+    }
+}
+
+void CalculatorWindow::apply(const calc::Verdict& verdict)
+{
+    std::visit(
+        [this](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, calc::Credits>) {
+                message(std::string(calc::message::credits));
+                imgKestrune->show();
+                for (calc::Control c : v.toEmpty) {
+                    if (auto* edit = qobject_cast<QLineEdit*>(control(c)))
+                        edit->clear();
+                    else if (auto* label = qobject_cast<QLabel*>(control(c)))
+                        label->clear();
+                }
+                focus(v.focus, false);
+            } else if constexpr (std::is_same_v<T, calc::FailedCheck>) {
+                message(v.message);
+                focus(v.focus, v.selectAll);
+            } else if constexpr (std::is_same_v<T, calc::NegativeSize>) {
+                message(v.message);
+                reset();
+            } else if constexpr (std::is_same_v<T, calc::NonFinite>) {
+                message(v.message);
+                focus(v.focus, true);
+            } else if constexpr (std::is_same_v<T, calc::LengthResult>) {
+                m_resultLines[0]->setText(QString::fromStdString(v.line0));
+                m_resultLines[1]->setText(QString::fromStdString(v.line1));
+            } else {
+                static_assert(std::is_same_v<T, calc::ScaleResult>);
+                qobject_cast<QLabel*>(control(calc::Control::ScaleAnswer))->setText(QString::fromStdString(v.answer));
+            }
+        },
+        verdict);
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The menu bar's "&Calculate" shares the letter with the compute button;
+    // while this window has the focus the button wins. Taking the key before
+    // the focused control sees it keeps a text box from typing a "c".
+    const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (key && m_compute && isComputeKey(static_cast<QKeyEvent*>(event)) && watched->isWidgetType()
+        && isAncestorOf(static_cast<QWidget*>(watched))) {
+        if (event->type() == QEvent::KeyPress)
+            m_compute->animateClick();
+        event->accept();
+        return true;
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+} // namespace pelvaro

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "childWindow.h"
+
+#include "pictures.h"
+
+#include <QMoveEvent>
+
+namespace pelvaro {
+
+namespace {
+
+// The subwindow sizes itself from its widget's hint; a client without a
+// layout has none, so it hints its fixed size.
+class ClientArea final : public QWidget {
+public:
+    explicit ClientArea(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
+    [[nodiscard]] QSize sizeHint() const override { return size(); }
+};
+
+} // namespace
+
+ChildWindow::ChildWindow(const QString& name, const QString& caption, LayoutTable table, const WindowContext& context)
+    : m_context(context)
+    , m_client(new ClientArea(this))
+    , m_form(m_client, table, context.twips)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Its Move and Size commands are what this window must not offer.
+    setSystemMenu(nullptr);
+    setWindowTitle(caption);
+    setWindowIcon(applicationIcon());
+
+    m_client->setFixedSize(context.twips.size(clientWidth, clientHeight));
+    setWidget(m_client);
+    move(0, 0);
+}
+
+void ChildWindow::showEvent(QShowEvent* event)
+{
+    // The title bar's height is known only once the window is in its area.
+    QMdiSubWindow::showEvent(event);
+    setFixedSize(sizeHint());
+}
+
+void ChildWindow::moveEvent(QMoveEvent* event)
+{
+    // A drag on the title bar would move it; it stays in the corner instead.
+    QMdiSubWindow::moveEvent(event);
+    if (event->pos() != QPoint(0, 0))
+        move(0, 0);
+}
+
+} // namespace pelvaro

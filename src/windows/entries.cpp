@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+#include "entries.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QShortcutEvent>
+
+namespace pelvaro {
+
+namespace {
+
+constexpr ControlSpec modelScaleLayout[] = {
+    {u"fraScale", ControlKind::Frame, u"&Model Scale", 2160, 0, 1335, 1815},
+    {u"lblOneTo", ControlKind::Label, u"1/", 120, 735, 255, 255},
+    {u"txtScale", ControlKind::TextBox, u"", 360, 705, 855, 285},
+    {u"txtInvertScale", ControlKind::TextBox, u"", 120, 705, 855, 285},
+    {u"lblToOne", ControlKind::Label, u"  /1", 960, 750, 255, 255},
+};
+
+} // namespace
+
+Frame::Frame(QWidget* parent)
+    : QGroupBox(parent)
+{
+}
+
+bool Frame::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut && m_target) {
+        if (QWidget* target = m_target())
+            target->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return QGroupBox::event(event);
+}
+
+QString plainCaption(const QString& caption)
+{
+    QString plain = caption;
+    return plain.remove(QLatin1Char('&'));
+}
+
+void tabToSelectedButton(QButtonGroup* group)
+{
+    // One tab stop for the group, on the selected button; arrows still move
+    // between them. Qt would otherwise enter at the button focused last.
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, [](QAbstractButton* button, bool checked) {
+        button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+    for (QAbstractButton* button : group->buttons())
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+SizeEntry::SizeEntry(FormBuilder& form, std::u16string_view frameName, std::u16string_view textName,
+                     std::u16string_view unitsName)
+    : frame(form.make<Frame>(frameName))
+    , text(form.make<QLineEdit>(textName, frame))
+    , group(new QButtonGroup(frame))
+{
+    for (int i = 0; i < static_cast<int>(units.size()); ++i) {
+        const std::u16string name = std::u16string(unitsName) + u'(' + static_cast<char16_t>(u'0' + i) + u')';
+        units[static_cast<std::size_t>(i)] = form.make<QRadioButton>(name, frame);
+        group->addButton(units[static_cast<std::size_t>(i)], i);
+    }
+    QWidget::setTabOrder(text, units[0]);
+    for (std::size_t i = 1; i < units.size(); ++i)
+        QWidget::setTabOrder(units[i - 1], units[i]);
+    text->setAccessibleName(plainCaption(frame->title()));
+    frame->setFocusTarget([edit = text] { return edit; });
+    tabToSelectedButton(group);
+}
+
+calc::LengthUnit SizeEntry::unit() const { return static_cast<calc::LengthUnit>(group->checkedId()); }
+
+void SizeEntry::selectUnit(calc::LengthUnit unit) { units[static_cast<std::size_t>(unit)]->setChecked(true); }
+
+ModelScaleBox::ModelScaleBox(QWidget* form, const Twips& twips)
+{
+    FormBuilder builder(form, layout(), twips);
+    frame = builder.make<Frame>(u"fraScale");
+    lblOneTo = builder.make<QLabel>(u"lblOneTo", frame);
+    txtScale = builder.make<QLineEdit>(u"txtScale", frame);
+    txtInvertScale = builder.make<QLineEdit>(u"txtInvertScale", frame);
+    lblToOne = builder.make<QLabel>(u"lblToOne", frame);
+
+    const QString name = plainCaption(frame->title());
+    txtScale->setAccessibleName(name);
+    txtScale->setAccessibleDescription(QStringLiteral("Scale as 1/N"));
+    txtInvertScale->setAccessibleName(name);
+    txtInvertScale->setAccessibleDescription(QStringLiteral("Scale as N/1"));
+    frame->setFocusTarget([this] { return visibleBox(); });
+    showForm(false);
+}
+
+void ModelScaleBox::followForm(QCheckBox* smallSubject)
+{
+    QObject::connect(smallSubject, &QCheckBox::toggled, frame, [this](bool inverted) { showForm(inverted); });
+}
+
+void ModelScaleBox::showForm(bool inverted)
+{
+    // The hidden box is always emptied, so a scale never carries over.
+    if (inverted) {
+        lblOneTo->hide();
+        txtScale->hide();
+        txtScale->clear();
+        lblToOne->show();
+        txtInvertScale->show();
+    } else {
+        lblOneTo->show();
+        txtScale->show();
+        lblToOne->hide();
+        txtInvertScale->hide();
+        txtInvertScale->clear();
+    }
+}
+
+calc::ScaleBox ModelScaleBox::entries() const
+{
+    return {txtScale->text().toStdString(), txtInvertScale->text().toStdString(), txtScale->isHidden()};
+}
+
+QLineEdit* ModelScaleBox::visibleBox() const { return txtScale->isHidden() ? txtInvertScale : txtScale; }
+
+LayoutTable ModelScaleBox::layout() { return modelScaleLayout; }
+
+} // namespace pelvaro

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "calc/calculators.h"
+#include "layout.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <array>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace pelvaro {
+
+// A frame whose access key moves the focus to the control that follows it in
+// the window's tab order, not to whichever child last had the focus.
+class Frame final : public QGroupBox {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Frame)
+
+public:
+    explicit Frame(QWidget* parent);
+
+    void setFocusTarget(std::function<QWidget*()> target) { m_target = std::move(target); }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    std::function<QWidget*()> m_target;
+};
+
+// The caption without its access-key marker, as a screen reader names a box.
+[[nodiscard]] QString plainCaption(const QString& caption);
+
+// A frame with a text box for the number and four unit option buttons.
+class SizeEntry final {
+public:
+    // `units` names the button array, e.g. u"optModelInput".
+    SizeEntry(FormBuilder& form, std::u16string_view frame, std::u16string_view text, std::u16string_view units);
+
+    [[nodiscard]] calc::LengthUnit unit() const;
+    void selectUnit(calc::LengthUnit unit);
+    [[nodiscard]] QWidget* lastControl() const { return units.back(); }
+
+    Frame* frame;
+    QLineEdit* text;
+    std::array<QRadioButton*, 4> units {};
+    QButtonGroup* group;
+};
+
+// The frame "&Model Scale" of the Model and Subject windows: 1/N in
+// txtScale, or N /1 in txtInvertScale while chkSmallSubject is checked.
+class ModelScaleBox final {
+public:
+    ModelScaleBox(QWidget* form, const Twips& twips);
+    ModelScaleBox(const ModelScaleBox&) = delete;
+    ModelScaleBox& operator=(const ModelScaleBox&) = delete;
+
+    // The scale-form toggle runs on every change of the box, by a click or
+    // by a Reset, so it listens to toggled().
+    void followForm(QCheckBox* smallSubject);
+
+    [[nodiscard]] calc::ScaleBox entries() const;
+    [[nodiscard]] QLineEdit* visibleBox() const;
+
+    static LayoutTable layout();
+
+    Frame* frame;
+    QLabel* lblOneTo;
+    QLineEdit* txtScale;
+    QLineEdit* txtInvertScale;
+    QLabel* lblToOne;
+
+private:
+    void showForm(bool inverted);
+};
+
+// Tab into a group of option buttons lands on the selected one, even after a
+// procedure selected it while another had the focus last.
+void tabToSelectedButton(QButtonGroup* group);
+
+} // namespace pelvaro

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "messageBox.h"
+
+#include <QMessageBox>
+
+namespace pelvaro {
+
+namespace {
+
+MessagePresenter& presenter()
+{
+    static MessagePresenter current;
+    return current;
+}
+
+} // namespace
+
+void execMessageBox(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pelvaro"), text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void showMessage(QWidget* parent, const QString& text)
+{
+    if (const auto& current = presenter())
+        current(parent, text);
+    else
+        execMessageBox(parent, text);
+}
+
+MessagePresenter setMessagePresenter(MessagePresenter replacement)
+{
+    return std::exchange(presenter(), std::move(replacement));
+}
+
+} // namespace pelvaro
