@@ -21,6 +21,19 @@ constexpr ControlSpec modelScaleLayout[] = {
     {u"lblToOne", ControlKind::Label, u"  /1", 960, 750, 255, 255},
 };
 
+// The whole box of an option button takes the click, as its table draws it,
+// not only the mark and the caption.
+class OptionButton final : public QRadioButton {
+public:
+    explicit OptionButton(QWidget* parent)
+        : QRadioButton(parent)
+    {
+    }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 } // namespace
 
 Frame::Frame(QWidget* parent)
@@ -63,7 +76,7 @@ SizeEntry::SizeEntry(FormBuilder& form, std::u16string_view frameName, std::u16s
 {
     for (int i = 0; i < static_cast<int>(units.size()); ++i) {
         const std::u16string name = std::u16string(unitsName) + u'(' + static_cast<char16_t>(u'0' + i) + u')';
-        units[static_cast<std::size_t>(i)] = form.make<QRadioButton>(name, frame);
+        units[static_cast<std::size_t>(i)] = form.make<OptionButton>(name, frame);
         group->addButton(units[static_cast<std::size_t>(i)], i);
     }
     QWidget::setTabOrder(text, units[0]);

@@ -2,6 +2,7 @@
 #include "messageBox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace pelvaro {
 
@@ -20,6 +21,8 @@ void execMessageBox(QWidget* parent, const QString& text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pelvaro"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
+    // Some themes put a picture on dialog buttons; this box shows none.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

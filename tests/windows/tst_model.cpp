@@ -80,6 +80,7 @@ private slots:
     void negative_size_resets_every_control();
     void credits_show_the_logo_and_empty_the_size();
     void scale_form_toggle_empties_the_hidden_box();
+    void a_click_anywhere_on_an_option_button_selects_it();
     void changing_units_or_display_leaves_the_result();
     void selection_is_in_place_after_the_real_box_closes();
     void tab_order_follows_the_window_table();
@@ -250,6 +251,14 @@ void tst_model::scale_form_toggle_empties_the_hidden_box()
     QVERIFY(!m.get(QStringLiteral("lblToOne"))->isHidden());
 }
 
+void tst_model::a_click_anywhere_on_an_option_button_selects_it()
+{
+    ModelWindow m;
+    QRadioButton* feet = m.unit(2);
+    QTest::mouseClick(feet, Qt::LeftButton, {}, QPoint(feet->width() - 2, feet->height() / 2));
+    QVERIFY(feet->isChecked());
+}
+
 void tst_model::changing_units_or_display_leaves_the_result()
 {
     ModelWindow m;
@@ -283,6 +292,7 @@ void tst_model::selection_is_in_place_after_the_real_box_closes()
         text = box->text();
         hasIcon = !box->iconPixmap().isNull() || box->icon() != QMessageBox::NoIcon;
         buttons = box->buttons();
+        hasIcon = hasIcon || !buttons.value(0)->icon().isNull();
         QTest::keyClick(box, Qt::Key_Return);
     });
     click(m.compute());
