@@ -2,7 +2,12 @@
 #include "frmMDI.h"
 
 #include "entries.h"
+#include "frmAbout.h"
+#include "frmConversion.h"
+#include "frmInstructions.h"
 #include "frmModel.h"
+#include "frmScale.h"
+#include "frmSubject.h"
 #include "pictures.h"
 
 #include <QAction>
@@ -35,6 +40,10 @@ ChildWindow* create(const WindowContext& context)
 
 constexpr std::array childWindowTypes {
     ChildWindowType {u"mnuModel", &create<frmModel>, &frmModel::layout},
+    ChildWindowType {u"mnuSubject", &create<frmSubject>, &frmSubject::layout},
+    ChildWindowType {u"mnuScale", &create<frmScale>, &frmScale::layout},
+    ChildWindowType {u"mnuConversion", &create<frmConversion>, &frmConversion::layout},
+    ChildWindowType {u"mnuPelvaro", &create<frmAbout>, &frmAbout::layout},
 };
 
 const ChildWindowType* childWindowType(const QString& command)
@@ -69,7 +78,7 @@ QPointF centredOrigin(QSizeF screen, QSizeF frame)
 
 std::vector<LayoutTable> frmMDI::layouts()
 {
-    std::vector<LayoutTable> tables {ModelScaleBox::layout()};
+    std::vector<LayoutTable> tables {ModelScaleBox::layout(), frmInstructions::layout()};
     for (const ChildWindowType& type : childWindowTypes)
         tables.push_back(type.layout());
     return tables;
@@ -143,10 +152,20 @@ void frmMDI::showChild(const QString& command)
 
 void frmMDI::showInstructions()
 {
-    if (m_instructions) {
-        m_instructions->raise();
-        m_instructions->activateWindow();
+    if (!m_instructions || m_instructions->isHidden()) {
+        // A window of its own, so no parent; it goes when closed, and goes
+        // with the frame should the frame be destroyed without closing.
+        auto* window = new frmInstructions(m_context.twips, screen());
+        m_instructions = window;
+        connect(this, &QObject::destroyed, window, [window] { delete window; });
+        window->show();
+        return;
     }
+    // Some window managers minimize it despite its hints, and without a
+    // task-bar button this command is the only way back.
+    m_instructions->setWindowState(m_instructions->windowState() & ~Qt::WindowMinimized);
+    m_instructions->raise();
+    m_instructions->activateWindow();
 }
 
 void frmMDI::closeInstructions()

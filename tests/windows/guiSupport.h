@@ -84,12 +84,18 @@ struct Frame final {
         return open;
     }
 
-    // Opens the window of `command` and returns it.
+    // Opens the window of `command` and returns it; a closed one of the same
+    // name may still await its deletion, so only an open one counts.
     template <class T = QMdiSubWindow>
     T* open(const QString& command, const QString& name) const
     {
         trigger(command);
-        T* child = find<T>(window.get(), name);
+        T* child = nullptr;
+        for (QMdiSubWindow* candidate : openChildren())
+            if (candidate->objectName() == name)
+                child = qobject_cast<T*>(candidate);
+        if (!child)
+            qFatal("no open %s after %s", qPrintable(name), qPrintable(command));
         if (!QTest::qWaitForWindowExposed(child))
             qWarning("%s was not exposed", qPrintable(name));
         return child;

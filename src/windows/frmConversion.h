@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "calculatorWindow.h"
+#include "entries.h"
+
+class QCheckBox;
+
+namespace pelvaro {
+
+// What a length measured at one scale becomes at another.
+class frmConversion final : public CalculatorWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmConversion)
+
+public:
+    explicit frmConversion(const WindowContext& context);
+
+    static LayoutTable layout();
+
+    void reset() override;
+
+private:
+    void compute();
+
+    SizeEntry current;
+    Frame* fraCurrentScale;
+    QLabel* lblOneTo;
+    QLineEdit* txtScale;
+    Frame* fraNewScale;
+    QLabel* Label1;
+    QLineEdit* txtScale2;
+    QCheckBox* chkMetric;
+    QPushButton* cmdCalcConvert;
+    QPushButton* cmdScaleReset;
+    QLabel* lblScaleAns;
+    std::array<QLabel*, 2> lblConvertResult;
+};
+
+} // namespace pelvaro

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "frmInstructions.h"
+
+#include "pictures.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace pelvaro {
+
+namespace {
+
+constexpr ControlSpec instructionsLayout[] = {
+    {u"lblInstructions", ControlKind::Label, u"How to use Pelvaro", 120, 120, 5895, 195},
+    {u"txtInstructions", ControlKind::TextBox, u"", 0, 480, 6135, 1935},
+};
+
+} // namespace
+
+LayoutTable frmInstructions::layout() { return instructionsLayout; }
+
+QString frmInstructions::helpText()
+{
+    ensureResources();
+    QFile file(QStringLiteral(":/help/instructions.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // The file keeps its CR LF line ends; a text box breaks lines at LF alone.
+    return QString::fromUtf8(file.readAll()).remove(QLatin1Char('\r'));
+}
+
+frmInstructions::frmInstructions(const Twips& twips, QScreen* screen)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    FormBuilder form(this, instructionsLayout, twips);
+    lblInstructions = form.make<QLabel>(u"lblInstructions");
+    txtInstructions = form.make<QPlainTextEdit>(u"txtInstructions");
+
+    setObjectName(QStringLiteral("frmInstructions"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Pelvaro - Instructions"));
+    setWindowIcon(applicationIcon());
+    setFixedSize(twips.size(clientWidth, clientHeight));
+
+    lblInstructions->setAlignment(Qt::AlignCenter);
+
+    txtInstructions->setReadOnly(true);
+    // Read-only alone would drop the caret and keyboard selection.
+    txtInstructions->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtInstructions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtInstructions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtInstructions->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette grey = txtInstructions->palette();
+    grey.setColor(QPalette::Base, QColor(192, 192, 192));
+    txtInstructions->setPalette(grey);
+    txtInstructions->setPlainText(helpText());
+    txtInstructions->moveCursor(QTextCursor::Start);
+
+    // move() places a top-level window by its frame, title bar included.
+    if (screen) {
+        setScreen(screen);
+        move(screen->geometry().topLeft());
+    }
+}
+
+} // namespace pelvaro

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "frmScale.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace pelvaro {
+
+namespace {
+
+constexpr ControlSpec scaleLayout[] = {
+    {u"fraModelInput", ControlKind::Frame, u"&Model Size", 120, 0, 1935, 1815},
+    {u"txtModelSize", ControlKind::TextBox, u"", 120, 360, 1695, 285},
+    {u"optModelInput(0)", ControlKind::OptionButton, u"meters", 120, 720, 1215, 255},
+    {u"optModelInput(1)", ControlKind::OptionButton, u"centimeters", 120, 960, 1215, 255},
+    {u"optModelInput(2)", ControlKind::OptionButton, u"feet", 120, 1200, 855, 255},
+    {u"optModelInput(3)", ControlKind::OptionButton, u"inches", 120, 1440, 855, 255},
+    {u"fraSubjectInput", ControlKind::Frame, u"S&ubject Size", 2160, 0, 1935, 1809},
+    {u"txtSubjectSize", ControlKind::TextBox, u"", 120, 360, 1695, 285},
+    {u"optSubjectInput(0)", ControlKind::OptionButton, u"meters", 240, 720, 1095, 255},
+    {u"optSubjectInput(1)", ControlKind::OptionButton, u"centimeters", 240, 960, 1335, 255},
+    {u"optSubjectInput(2)", ControlKind::OptionButton, u"feet", 240, 1200, 1095, 255},
+    {u"optSubjectInput(3)", ControlKind::OptionButton, u"inches", 240, 1440, 1095, 255},
+    {u"chkWholeNumber", ControlKind::CheckBox, u"&Round scale to whole number", 120, 1920, 2535, 255},
+    {u"cmdCalcScale", ControlKind::PushButton, u"&Compute Scale", 4320, 240, 1455, 375},
+    {u"cmdScaleReset", ControlKind::PushButton, u"R&eset", 4320, 720, 1455, 375},
+    {u"lblScaleAns", ControlKind::Label, u"The Scale is:", 4560, 1440, 930, 195},
+    {u"lblScaleAnswer", ControlKind::Label, u"", 4200, 1800, 1695, 255},
+    {u"imgKestrune", ControlKind::Image, u"", 2827, 1920, 480, 480},
+};
+
+} // namespace
+
+LayoutTable frmScale::layout() { return scaleLayout; }
+
+frmScale::frmScale(const WindowContext& context)
+    : CalculatorWindow(QStringLiteral("frmScale"), QStringLiteral("Scale"), scaleLayout, context)
+    , model(form(), u"fraModelInput", u"txtModelSize", u"optModelInput")
+    , subject(form(), u"fraSubjectInput", u"txtSubjectSize", u"optSubjectInput")
+    , chkWholeNumber(form().make<QCheckBox>(u"chkWholeNumber"))
+    , cmdCalcScale(makeButton(u"cmdCalcScale"))
+    , cmdScaleReset(makeButton(u"cmdScaleReset"))
+    , lblScaleAns(form().make<QLabel>(u"lblScaleAns"))
+    , lblScaleAnswer(form().make<QLabel>(u"lblScaleAnswer"))
+{
+    lblScaleAns->setAlignment(Qt::AlignCenter);
+    lblScaleAnswer->setAlignment(Qt::AlignCenter);
+    lblScaleAnswer->setAccessibleDescription(QStringLiteral("Scale answer"));
+
+    setComputeButton(cmdCalcScale);
+    setControl(calc::Control::ModelSize, model.text);
+    setControl(calc::Control::SubjectSize, subject.text);
+    setControl(calc::Control::ScaleAnswer, lblScaleAnswer);
+
+    QWidget::setTabOrder(model.lastControl(), subject.text);
+    QWidget::setTabOrder(subject.lastControl(), chkWholeNumber);
+    QWidget::setTabOrder(chkWholeNumber, cmdCalcScale);
+    QWidget::setTabOrder(cmdCalcScale, cmdScaleReset);
+
+    connect(cmdCalcScale, &QPushButton::clicked, this, &frmScale::compute);
+    connect(cmdScaleReset, &QPushButton::clicked, this, &frmScale::reset);
+
+    reset();
+    model.text->setFocus();
+}
+
+void frmScale::reset()
+{
+    model.text->clear();
+    subject.text->clear();
+    model.selectUnit(calc::LengthUnit::Meters);
+    subject.selectUnit(calc::LengthUnit::Meters);
+    chkWholeNumber->setChecked(true);
+    lblScaleAnswer->clear();
+}
+
+void frmScale::compute()
+{
+    const calc::ScaleEntries entries {model.text->text().toStdString(), model.unit(), subject.text->text().toStdString(),
+                                      subject.unit(), chkWholeNumber->isChecked()};
+    apply(calc::computeScale(entries, context().format));
+}
+
+} // namespace pelvaro

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// The About window: where it opens, what it shows and which clicks close it.
+#include "guiSupport.h"
+#include "windows/pictures.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QToolTip>
+
+using namespace pelvaro;
+using namespace pelvaro::test;
+
+namespace {
+
+// The About window of a fresh frame.
+struct AboutWindow {
+    Frame frame;
+    QMdiSubWindow* window = frame.open(QStringLiteral("mnuPelvaro"), QStringLiteral("frmAbout"));
+
+    template <class T = QWidget>
+    T* get(const QString& name) const { return find<T>(window, name); }
+    QWidget* client() const { return window->widget(); }
+};
+
+} // namespace
+
+class tst_about final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void opens_at_the_top_left_and_closes_the_calculator();
+    void controls_follow_the_window_table_data();
+    void controls_follow_the_window_table();
+    void click_on_the_surface_closes_it();
+    void click_on_a_label_or_picture_keeps_it_open_data();
+    void click_on_a_label_or_picture_keeps_it_open();
+    void pictures_show_the_contact_address_data();
+    void pictures_show_the_contact_address();
+    void maker_name_is_bold_blue_12_point();
+};
+
+void tst_about::opens_at_the_top_left_and_closes_the_calculator()
+{
+    Frame frame;
+    QPointer<QMdiSubWindow> model = frame.open(QStringLiteral("mnuModel"), QStringLiteral("frmModel"));
+    auto* about = frame.open(QStringLiteral("mnuPelvaro"), QStringLiteral("frmAbout"));
+    QCOMPARE(about->windowTitle(), QStringLiteral("About...Pelvaro"));
+    QCOMPARE(about->pos(), QPoint(0, 0));
+    QCOMPARE(about->mdiArea(), frame.window->mdiArea());
+    QVERIFY(!about->windowIcon().isNull());
+    QCOMPARE(frame.openChildren(), QList<QMdiSubWindow*> {about});
+    QTRY_VERIFY(!model);
+}
+
+void tst_about::controls_follow_the_window_table_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+
+    QTest::newRow("imgKestrune") << "imgKestrune" << "" << QRect(2760, 120, 480, 480);
+    QTest::newRow("lblBy") << "lblBy" << "Application By" << QRect(2490, 720, 1020, 195);
+    QTest::newRow("lblKestrune") << "lblKestrune" << "Kestrune Software" << QRect(1740, 1080, 2520, 285);
+    QTest::newRow("imgPelvaro") << "imgPelvaro" << "" << QRect(600, 1560, 480, 480);
+    QTest::newRow("lblDate1") << "lblDate1" << "v1.0 - Apr 2001" << QRect(4950, 1920, 1110, 195);
+    QTest::newRow("lblApp") << "lblApp" << "Pelvaro v1.1" << QRect(240, 2160, 1260, 195);
+    QTest::newRow("lblDate2") << "lblDate2" << "v1.1 - Mar 2002" << QRect(4935, 2160, 1140, 195);
+}
+
+void tst_about::controls_follow_the_window_table()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+
+    AboutWindow a;
+    const Twips& scale = a.frame.window->context().twips;
+    QWidget* control = a.get(name);
+    QCOMPARE(control->parentWidget(), a.client());
+    QVERIFY(control->isVisible());
+    QCOMPARE(control->geometry(),
+             QRect(scale(twips.left()), scale(twips.top()), scale(twips.width()), scale(twips.height())));
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->alignment(), Qt::AlignCenter);
+        QVERIFY(label->sizeHint().width() <= label->width());
+    } else {
+        auto* image = qobject_cast<Image*>(control);
+        QVERIFY(image);
+        QVERIFY(!image->icon().isNull());
+    }
+}
+
+void tst_about::click_on_the_surface_closes_it()
+{
+    AboutWindow a;
+    QPointer<QMdiSubWindow> about = a.window;
+    // Between the logo's column and the bottom corners nothing stands.
+    const QPoint empty(a.client()->width() / 6, a.client()->height() / 4);
+    QVERIFY(!a.client()->childAt(empty));
+    QTest::mouseClick(a.client(), Qt::LeftButton, {}, empty);
+    QTRY_VERIFY(!about);
+    QVERIFY(a.frame.openChildren().isEmpty());
+    QVERIFY(a.frame.window->isVisible());
+}
+
+void tst_about::click_on_a_label_or_picture_keeps_it_open_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"imgKestrune", "lblBy", "lblKestrune", "imgPelvaro", "lblDate1", "lblApp", "lblDate2"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_about::click_on_a_label_or_picture_keeps_it_open()
+{
+    QFETCH(QString, name);
+
+    AboutWindow a;
+    QPointer<QMdiSubWindow> about = a.window;
+    QWidget* control = a.get(name);
+    click(control);
+    // A press on the control and a release on the surface is no click on it either.
+    QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
+    QTest::mouseRelease(a.client(), Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::qWait(50);
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QCOMPARE(a.frame.openChildren(), QList<QMdiSubWindow*> {a.window});
+}
+
+void tst_about::pictures_show_the_contact_address_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("maker's logo") << "imgKestrune";
+    QTest::newRow("application icon") << "imgPelvaro";
+}
+
+void tst_about::pictures_show_the_contact_address()
+{
+    QFETCH(QString, name);
+
+    AboutWindow a;
+    QWidget* image = a.get(name);
+    const QString address = QStringLiteral("corin.ashdale@kestrune.example");
+    QCOMPARE(image->toolTip(), address);
+    // What a hover brings up after its delay.
+    const QPoint at = image->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, at, image->mapToGlobal(at));
+    QApplication::sendEvent(image, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), address);
+    QToolTip::hideText();
+}
+
+void tst_about::maker_name_is_bold_blue_12_point()
+{
+    AboutWindow a;
+    auto* maker = a.get<QLabel>(QStringLiteral("lblKestrune"));
+    QCOMPARE(maker->font().family(), QStringLiteral("Arial"));
+    QVERIFY(maker->font().bold());
+    QCOMPARE(maker->font().pointSize(), 12);
+    QCOMPARE(maker->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // The other labels keep the default font and colour.
+    auto* by = a.get<QLabel>(QStringLiteral("lblBy"));
+    QCOMPARE(by->font(), QApplication::font());
+    QCOMPARE(by->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+}
+
+QTEST_MAIN(tst_about)
+#include "tst_about.moc"

@@ -1,0 +1,387 @@
+// SPDX-License-Identifier: MIT
+// The Scale Conversion window driven as a user would: typing, clicks and
+// access keys.
+#include "guiSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace pelvaro;
+using namespace pelvaro::test;
+
+namespace {
+
+// The Scale Conversion window of a fresh frame, and its controls by name.
+struct ConversionWindow {
+    Frame frame;
+    QMdiSubWindow* window = frame.open(QStringLiteral("mnuConversion"), QStringLiteral("frmConversion"));
+
+    template <class T = QWidget>
+    T* get(const QString& name) const { return find<T>(window, name); }
+    QLineEdit* edit(const QString& name) const { return get<QLineEdit>(name); }
+    QLineEdit* current() const { return edit(QStringLiteral("txtCurrent")); }
+    QLineEdit* scale() const { return edit(QStringLiteral("txtScale")); }
+    QLineEdit* scale2() const { return edit(QStringLiteral("txtScale2")); }
+    QRadioButton* unit(int i) const { return get<QRadioButton>(QStringLiteral("optCurrentUnits(%1)").arg(i)); }
+    QCheckBox* metric() const { return get<QCheckBox>(QStringLiteral("chkMetric")); }
+    QPushButton* convert() const { return get<QPushButton>(QStringLiteral("cmdCalcConvert")); }
+    QPushButton* resetButton() const { return get<QPushButton>(QStringLiteral("cmdScaleReset")); }
+    QString line(int i) const { return get<QLabel>(QStringLiteral("lblConvertResult(%1)").arg(i))->text(); }
+    QWidget* logo() const { return get(QStringLiteral("imgKestrune")); }
+
+    // Fills the window by mouse and keyboard and presses Convert.
+    void enter(const QString& value, int unitIndex, const QString& from, const QString& to, bool metricDisplay) const
+    {
+        typeInto(current(), value);
+        click(unit(unitIndex));
+        typeInto(scale(), from);
+        typeInto(scale2(), to);
+        if (metric()->isChecked() != metricDisplay)
+            click(metric());
+        click(convert());
+    }
+
+    // Every control as Reset leaves it.
+    void verifyStartingState() const
+    {
+        QVERIFY(current()->text().isEmpty());
+        QVERIFY(scale()->text().isEmpty());
+        QVERIFY(scale2()->text().isEmpty());
+        QVERIFY(unit(0)->isChecked());
+        QVERIFY(line(0).isEmpty());
+        QVERIFY(line(1).isEmpty());
+        QVERIFY(metric()->isChecked());
+    }
+};
+
+} // namespace
+
+class tst_conversion final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void opens_in_its_starting_state();
+    void converts_between_scales_data();
+    void converts_between_scales();
+    void failed_checks_message_focus_and_select_data();
+    void failed_checks_message_focus_and_select();
+    void failed_check_keeps_the_previous_result_data();
+    void failed_check_keeps_the_previous_result();
+    void negative_size_resets_every_control_data();
+    void negative_size_resets_every_control();
+    void reset_button_restores_the_starting_state();
+    void credits_show_the_logo_and_empty_the_value();
+    void changing_unit_or_display_leaves_the_result();
+    void tab_order_follows_the_window_table();
+    void access_keys();
+    void shared_e_moves_the_focus_and_resets_nothing();
+    void enter_and_escape_press_nothing();
+    void accessible_names();
+};
+
+void tst_conversion::opens_in_its_starting_state()
+{
+    ConversionWindow c;
+    QCOMPARE(c.window->windowTitle(), QStringLiteral("Scale Conversion"));
+    QCOMPARE(c.window->pos(), QPoint(0, 0));
+    c.verifyStartingState();
+    QVERIFY(c.logo()->isHidden());
+    QCOMPARE(c.get<QLabel>(QStringLiteral("lblOneTo"))->text(), QStringLiteral("1/"));
+    QCOMPARE(c.get<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("1/"));
+    QCOMPARE(c.get<QLabel>(QStringLiteral("lblScaleAns"))->alignment(), Qt::AlignCenter);
+    QTRY_COMPARE(QApplication::focusWidget(), c.current());
+}
+
+void tst_conversion::converts_between_scales_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("line0");
+    QTest::addColumn<QString>("line1");
+
+    QTest::newRow("10 m from 72 to 48") << "10" << 0 << "72" << "48" << true << "15 meters" << "1500 centimeters";
+    QTest::newRow("6 in from 48 to 72 imperial") << "6" << 3 << "48" << "72" << false << "0.33 feet" << "4 inches";
+    QTest::newRow("6 in from 48 to 72 metric") << "6" << 3 << "48" << "72" << true << "0.1 meters" << "10.16 centimeters";
+    QTest::newRow("100 cm imperial") << "100" << 1 << "1" << "1" << false << "3.28 feet" << "39.37 inches";
+    QTest::newRow("1 ft metric") << "1" << 2 << "1" << "1" << true << "0.3 meters" << "30.48 centimeters";
+    QTest::newRow("1 m singular") << "1" << 0 << "1" << "1" << true << "1 meter" << "100 centimeters";
+    QTest::newRow("12 in singular") << "12" << 3 << "1" << "1" << false << "1 foot" << "12 inches";
+    QTest::newRow("current scale 0") << "10" << 0 << "0" << "72" << true << "0 meters" << "0 centimeters";
+    QTest::newRow("negative scale") << "10" << 0 << "-72" << "48" << true << "-15 meters" << "-1500 centimeters";
+    // Multiplying first would overflow the doubles.
+    QTest::newRow("huge scales divide first") << "10" << 0 << "1e308" << "1e308" << true << "10 meters" << "1000 centimeters";
+}
+
+void tst_conversion::converts_between_scales()
+{
+    QFETCH(QString, value);
+    QFETCH(int, unit);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, metric);
+    QFETCH(QString, line0);
+    QFETCH(QString, line1);
+
+    ConversionWindow c;
+    MessageRecorder recorder;
+    c.enter(value, unit, from, to, metric);
+    QCOMPARE(recorder.messages, QStringList());
+    QCOMPARE(c.line(0), line0);
+    QCOMPARE(c.line(1), line1);
+}
+
+void tst_conversion::failed_checks_message_focus_and_select_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("selected");
+
+    QTest::newRow("all empty") << "" << "" << "" << "Enter the current measured value" << "txtCurrent" << false;
+    QTest::newRow("only spaces") << "  " << "72" << "48" << "Enter Numbers Only" << "txtCurrent" << true;
+    QTest::newRow("12abc") << "12abc" << "" << "" << "Enter Numbers Only" << "txtCurrent" << true;
+    QTest::newRow("credits with a blank") << "kestrune " << "72" << "48" << "Enter Numbers Only" << "txtCurrent" << true;
+    QTest::newRow("current scale empty") << "10" << "" << "" << "Enter the Current Scale" << "txtScale" << false;
+    QTest::newRow("current scale abc, desired empty") << "10" << "abc" << "" << "Enter Numbers Only" << "txtScale" << true;
+    QTest::newRow("desired scale empty") << "10" << "72" << "" << "Enter the Desired Scale" << "txtScale2" << false;
+    QTest::newRow("desired scale x") << "10" << "72" << "x" << "Enter Numbers Only" << "txtScale2" << true;
+    QTest::newRow("desired scale 0") << "10" << "72" << "0" << "The scale cannot be zero" << "txtScale2" << true;
+    QTest::newRow("0 by 0") << "10" << "0" << "0" << "The scale cannot be zero" << "txtScale2" << true;
+    QTest::newRow("value overflows") << "1e308" << "1" << "1" << "The result is too large to compute" << "txtCurrent" << true;
+    QTest::newRow("quotient overflows") << "1" << "1e300" << "1e-300" << "The result is too large to compute" << "txtCurrent" << true;
+    QTest::newRow("result overflows") << "1e300" << "1e10" << "1" << "The result is too large to compute" << "txtCurrent" << true;
+}
+
+void tst_conversion::failed_checks_message_focus_and_select()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(bool, selected);
+
+    ConversionWindow c;
+    MessageRecorder recorder;
+    c.enter(value, 0, from, to, true);
+    QCOMPARE(recorder.messages, QStringList {message});
+    auto* focused = c.edit(focus);
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(wholeTextSelected(focused), selected);
+    QCOMPARE(c.current()->text(), value);
+    QCOMPARE(c.scale()->text(), from);
+    QCOMPARE(c.scale2()->text(), to);
+    QVERIFY(c.line(0).isEmpty());
+}
+
+void tst_conversion::failed_check_keeps_the_previous_result_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("value emptied") << "" << "72" << "48";
+    QTest::newRow("current scale not numeric") << "10" << "abc" << "48";
+    QTest::newRow("desired scale emptied") << "10" << "72" << "";
+    QTest::newRow("desired scale 0") << "10" << "72" << "0";
+}
+
+void tst_conversion::failed_check_keeps_the_previous_result()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+
+    ConversionWindow c;
+    MessageRecorder recorder;
+    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
+    c.enter(value, 0, from, to, true);
+    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(c.line(0), QStringLiteral("15 meters"));
+    QCOMPARE(c.line(1), QStringLiteral("1500 centimeters"));
+}
+
+void tst_conversion::negative_size_resets_every_control_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("exponent") << "1e-3";
+    QTest::newRow("leading") << "-5";
+    QTest::newRow("trailing") << "5-";
+}
+
+void tst_conversion::negative_size_resets_every_control()
+{
+    QFETCH(QString, value);
+
+    ConversionWindow c;
+    MessageRecorder recorder;
+    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
+    QVERIFY(!c.line(0).isEmpty());
+    c.enter(value, 2, QStringLiteral("72"), QStringLiteral("48"), false);
+    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Cannot compute negative sizes")});
+    c.verifyStartingState();
+    QCOMPARE(QApplication::focusWidget(), c.convert()); // not moved
+}
+
+void tst_conversion::reset_button_restores_the_starting_state()
+{
+    ConversionWindow c;
+    MessageRecorder recorder;
+    c.enter(QStringLiteral("6"), 3, QStringLiteral("48"), QStringLiteral("72"), false);
+    QVERIFY(!c.line(0).isEmpty());
+    click(c.resetButton());
+    c.verifyStartingState();
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_conversion::credits_show_the_logo_and_empty_the_value()
+{
+    ConversionWindow c;
+    MessageRecorder recorder;
+    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
+    bool logoHiddenDuringMessage = false;
+    recorder.onMessage = [&](const QString&) { logoHiddenDuringMessage = c.logo()->isHidden(); };
+
+    c.enter(QStringLiteral("KESTRUNE"), 2, QStringLiteral("abc"), QString(), false);
+
+    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Application designed and built by Corin Ashdale, BA, AIT")});
+    QVERIFY(logoHiddenDuringMessage);
+    QVERIFY(!c.logo()->isHidden());
+    QVERIFY(c.current()->text().isEmpty());
+    QCOMPARE(c.scale()->text(), QStringLiteral("abc"));
+    QVERIFY(c.scale2()->text().isEmpty());
+    QCOMPARE(c.line(0), QStringLiteral("15 meters"));
+    QCOMPARE(c.line(1), QStringLiteral("1500 centimeters"));
+    QVERIFY(c.unit(2)->isChecked());
+    QTRY_COMPARE(QApplication::focusWidget(), c.current());
+
+    // The logo outlives Reset, but not the window.
+    click(c.resetButton());
+    QVERIFY(!c.logo()->isHidden());
+    c.window->close();
+    c.frame.open(QStringLiteral("mnuConversion"), QStringLiteral("frmConversion"));
+    QTRY_COMPARE(c.frame.openChildren().size(), 1);
+    QVERIFY(find(c.frame.openChildren().constFirst(), QStringLiteral("imgKestrune"))->isHidden());
+}
+
+void tst_conversion::changing_unit_or_display_leaves_the_result()
+{
+    ConversionWindow c;
+    MessageRecorder recorder;
+    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
+    click(c.unit(3));
+    click(c.metric());
+    QCOMPARE(c.line(0), QStringLiteral("15 meters"));
+    QCOMPARE(c.line(1), QStringLiteral("1500 centimeters"));
+    click(c.convert());
+    QCOMPARE(c.line(0), QStringLiteral("1.25 feet"));
+    QCOMPARE(c.line(1), QStringLiteral("15 inches"));
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_conversion::tab_order_follows_the_window_table()
+{
+    ConversionWindow c;
+    QTRY_COMPARE(QApplication::focusWidget(), c.current());
+    const QStringList order {u"optCurrentUnits(0)"_qs, u"txtScale"_qs,      u"txtScale2"_qs, u"chkMetric"_qs,
+                             u"cmdCalcConvert"_qs,     u"cmdScaleReset"_qs, u"txtCurrent"_qs};
+    for (const QString& next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    click(c.unit(2));
+    c.current()->setFocus();
+    QTest::keyClick(c.current(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.unit(2));
+}
+
+void tst_conversion::access_keys()
+{
+    ConversionWindow c;
+    MessageRecorder recorder;
+    c.metric()->setFocus();
+    altKey(c.window, 'u');
+    QTRY_COMPARE(QApplication::focusWidget(), c.current());
+    altKey(c.window, 'r');
+    QTRY_COMPARE(QApplication::focusWidget(), c.scale());
+    altKey(c.window, 'd');
+    QTRY_VERIFY(!c.metric()->isChecked());
+
+    typeInto(c.current(), QStringLiteral("6"));
+    click(c.unit(3));
+    typeInto(c.scale(), QStringLiteral("48"));
+    typeInto(c.scale2(), QStringLiteral("72"));
+    altKey(c.window, 'c');
+    QTRY_COMPARE(c.line(0), QStringLiteral("0.33 feet"));
+    QCOMPARE(c.scale2()->text(), QStringLiteral("72")); // no "c" typed
+    QVERIFY(!c.frame.window->menuBar()->activeAction());
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_conversion::shared_e_moves_the_focus_and_resets_nothing()
+{
+    ConversionWindow c;
+    MessageRecorder recorder;
+    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
+    c.current()->setFocus();
+
+    // "D&esired Scale" and "R&eset": each press moves the focus on to the
+    // other owner of the letter and presses nothing.
+    QStringList visited;
+    for (int press = 0; press < 3; ++press) {
+        altKey(c.window, 'e');
+        QTest::qWait(150); // longer than a button's animated click
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList {u"txtScale2"_qs, u"cmdScaleReset"_qs, u"txtScale2"_qs}));
+    QCOMPARE(c.scale2()->text(), QStringLiteral("48")); // no "e" typed
+    QCOMPARE(c.current()->text(), QStringLiteral("10"));
+    QCOMPARE(c.line(0), QStringLiteral("15 meters"));
+
+    // Once the focus is on Reset, the space bar presses it.
+    altKey(c.window, 'e');
+    QTRY_COMPARE(QApplication::focusWidget(), c.resetButton());
+    QTest::keyClick(c.resetButton(), Qt::Key_Space);
+    c.verifyStartingState();
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_conversion::enter_and_escape_press_nothing()
+{
+    ConversionWindow c;
+    MessageRecorder recorder;
+    typeInto(c.current(), QStringLiteral("10"));
+    typeInto(c.scale(), QStringLiteral("72"));
+    typeInto(c.scale2(), QStringLiteral("48"));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(c.scale2(), key);
+    QTest::qWait(50);
+    QVERIFY(c.line(0).isEmpty());
+    QCOMPARE(c.scale2()->text(), QStringLiteral("48"));
+    QCOMPARE(recorder.messages, QStringList());
+    QVERIFY(!c.convert()->isDefault() && !c.convert()->autoDefault());
+    QVERIFY(!c.resetButton()->isDefault() && !c.resetButton()->autoDefault());
+}
+
+void tst_conversion::accessible_names()
+{
+    ConversionWindow c;
+    QCOMPARE(c.current()->accessibleName(), QStringLiteral("Current Value"));
+    QCOMPARE(c.scale()->accessibleName(), QStringLiteral("Current Scale"));
+    QCOMPARE(c.scale2()->accessibleName(), QStringLiteral("Desired Scale"));
+    QCOMPARE(c.scale()->accessibleDescription(), QStringLiteral("Scale as 1/N"));
+    QCOMPARE(c.get(QStringLiteral("lblConvertResult(0)"))->accessibleDescription(), QStringLiteral("Result in the larger unit"));
+    QCOMPARE(c.get(QStringLiteral("lblConvertResult(1)"))->accessibleDescription(), QStringLiteral("Result in the smaller unit"));
+}
+
+QTEST_MAIN(tst_conversion)
+#include "tst_conversion.moc"

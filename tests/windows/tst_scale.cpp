@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: MIT
+// The Scale window driven as a user would: typing, clicks and access keys.
+#include "guiSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace pelvaro;
+using namespace pelvaro::test;
+
+namespace {
+
+// Clicks the round mark: the subject's buttons are wider than their captions,
+// and Qt takes clicks only on the mark and the caption.
+void choose(QRadioButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
+}
+
+// The Scale window of a fresh frame, and its controls by name.
+struct ScaleWindow {
+    Frame frame;
+    QMdiSubWindow* window = frame.open(QStringLiteral("mnuScale"), QStringLiteral("frmScale"));
+
+    template <class T = QWidget>
+    T* get(const QString& name) const { return find<T>(window, name); }
+    QLineEdit* edit(const QString& name) const { return get<QLineEdit>(name); }
+    QLineEdit* model() const { return edit(QStringLiteral("txtModelSize")); }
+    QLineEdit* subject() const { return edit(QStringLiteral("txtSubjectSize")); }
+    QRadioButton* modelUnit(int i) const { return get<QRadioButton>(QStringLiteral("optModelInput(%1)").arg(i)); }
+    QRadioButton* subjectUnit(int i) const { return get<QRadioButton>(QStringLiteral("optSubjectInput(%1)").arg(i)); }
+    QCheckBox* wholeNumber() const { return get<QCheckBox>(QStringLiteral("chkWholeNumber")); }
+    QPushButton* compute() const { return get<QPushButton>(QStringLiteral("cmdCalcScale")); }
+    QPushButton* resetButton() const { return get<QPushButton>(QStringLiteral("cmdScaleReset")); }
+    QString answer() const { return get<QLabel>(QStringLiteral("lblScaleAnswer"))->text(); }
+    QWidget* logo() const { return get(QStringLiteral("imgKestrune")); }
+
+    // Fills the window by mouse and keyboard and presses Compute.
+    void enter(const QString& modelText, int modelIndex, const QString& subjectText, int subjectIndex, bool whole) const
+    {
+        typeInto(model(), modelText);
+        choose(modelUnit(modelIndex));
+        typeInto(subject(), subjectText);
+        choose(subjectUnit(subjectIndex));
+        if (wholeNumber()->isChecked() != whole)
+            click(wholeNumber());
+        click(compute());
+    }
+
+    // Every control as Reset leaves it.
+    void verifyStartingState() const
+    {
+        QVERIFY(model()->text().isEmpty());
+        QVERIFY(subject()->text().isEmpty());
+        QVERIFY(modelUnit(0)->isChecked());
+        QVERIFY(subjectUnit(0)->isChecked());
+        QVERIFY(wholeNumber()->isChecked());
+        QVERIFY(answer().isEmpty());
+    }
+};
+
+} // namespace
+
+class tst_scale final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void opens_in_its_starting_state();
+    void computes_the_ratio_data();
+    void computes_the_ratio();
+    void failed_checks_message_focus_and_select_data();
+    void failed_checks_message_focus_and_select();
+    void failed_check_keeps_the_previous_answer_data();
+    void failed_check_keeps_the_previous_answer();
+    void credits_empty_both_entries_and_the_answer_data();
+    void credits_empty_both_entries_and_the_answer();
+    void reset_button_restores_the_starting_state();
+    void unit_groups_are_independent();
+    void changing_units_or_rounding_leaves_the_answer();
+    void tab_order_follows_the_window_table();
+    void access_keys();
+    void enter_and_escape_press_nothing();
+    void accessible_names();
+};
+
+void tst_scale::opens_in_its_starting_state()
+{
+    ScaleWindow s;
+    QCOMPARE(s.window->windowTitle(), QStringLiteral("Scale"));
+    QCOMPARE(s.window->pos(), QPoint(0, 0));
+    s.verifyStartingState();
+    QVERIFY(s.logo()->isHidden());
+    QCOMPARE(s.get<QLabel>(QStringLiteral("lblScaleAnswer"))->alignment(), Qt::AlignCenter);
+    QCOMPARE(s.get<QLabel>(QStringLiteral("lblScaleAns"))->alignment(), Qt::AlignCenter);
+    QTRY_COMPARE(QApplication::focusWidget(), s.model());
+}
+
+void tst_scale::computes_the_ratio_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("modelUnit");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<int>("subjectUnit");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("10 cm of 7.2 m") << "10" << 1 << "7.2" << 0 << true << "1/72";
+    QTest::newRow("0.5 in of 3 ft") << "0.5" << 3 << "3" << 2 << true << "1/72";
+    QTest::newRow("25 cm of 1.8 m whole") << "25" << 1 << "1.8" << 0 << true << "1/7";
+    QTest::newRow("25 cm of 1.8 m two decimals") << "25" << 1 << "1.8" << 0 << false << "1/7.2";
+    QTest::newRow("larger model half to even") << "5" << 1 << "2" << 1 << true << "2/1";
+    QTest::newRow("larger model two decimals") << "5" << 1 << "2" << 1 << false << "2.5/1";
+    QTest::newRow("7.5 goes up to 8") << "1" << 3 << "7.5" << 3 << true << "1/8";
+    QTest::newRow("7.125 goes down to 7.12") << "1" << 1 << "7.125" << 1 << false << "1/7.12";
+    QTest::newRow("equal, whole") << "1" << 0 << "100" << 1 << true << "1/1";
+    QTest::newRow("equal, two decimals") << "1" << 0 << "100" << 1 << false << "1/1";
+    QTest::newRow("1.004 rounds to 1") << "100.4" << 1 << "100" << 1 << false << "1/1";
+    QTest::newRow("both zero") << "0" << 2 << "0" << 3 << true << "1/1";
+    QTest::newRow("negative model") << "-10" << 1 << "7.2" << 0 << true << "1/-72";
+}
+
+void tst_scale::computes_the_ratio()
+{
+    QFETCH(QString, model);
+    QFETCH(int, modelUnit);
+    QFETCH(QString, subject);
+    QFETCH(int, subjectUnit);
+    QFETCH(bool, whole);
+    QFETCH(QString, answer);
+
+    ScaleWindow s;
+    MessageRecorder recorder;
+    s.enter(model, modelUnit, subject, subjectUnit, whole);
+    QCOMPARE(recorder.messages, QStringList());
+    QCOMPARE(s.answer(), answer);
+    QCOMPARE(s.model()->text(), model); // no minus-sign reset here
+}
+
+void tst_scale::failed_checks_message_focus_and_select_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("modelUnit");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("selected");
+
+    QTest::newRow("both empty") << "" << 0 << "" << "Enter the Model's Size" << "txtModelSize" << false;
+    QTest::newRow("model empty, subject bad") << "" << 0 << "abc" << "Enter the Model's Size" << "txtModelSize" << false;
+    QTest::newRow("model 12a, subject empty") << "12a" << 0 << "" << "Enter Numbers Only" << "txtModelSize" << true;
+    QTest::newRow("model one blank") << " " << 0 << "7.2" << "Enter Numbers Only" << "txtModelSize" << true;
+    QTest::newRow("subject empty") << "10" << 0 << "" << "Enter the Subject's Actual Size" << "txtSubjectSize" << false;
+    QTest::newRow("subject abc") << "10" << 0 << "abc" << "Enter Numbers Only" << "txtSubjectSize" << true;
+    QTest::newRow("credits with a blank") << "10" << 0 << "kestrune " << "Enter Numbers Only" << "txtSubjectSize" << true;
+    QTest::newRow("model zero") << "0" << 0 << "7.2" << "Cannot compute a scale from a size of zero" << "txtModelSize" << true;
+    QTest::newRow("subject zero") << "10" << 1 << "0" << "Cannot compute a scale from a size of zero" << "txtSubjectSize" << true;
+    QTest::newRow("model overflows") << "1e308" << 0 << "1" << "The result is too large to compute" << "txtModelSize" << true;
+    QTest::newRow("subject overflows") << "1" << 0 << "1e308" << "The result is too large to compute" << "txtModelSize" << true;
+    QTest::newRow("ratio overflows") << "1e-300" << 1 << "1e300" << "The result is too large to compute" << "txtModelSize" << true;
+}
+
+void tst_scale::failed_checks_message_focus_and_select()
+{
+    QFETCH(QString, model);
+    QFETCH(int, modelUnit);
+    QFETCH(QString, subject);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(bool, selected);
+
+    ScaleWindow s;
+    MessageRecorder recorder;
+    s.enter(model, modelUnit, subject, 0, true);
+    QCOMPARE(recorder.messages, QStringList {message});
+    auto* focused = s.edit(focus);
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(wholeTextSelected(focused), selected);
+    QCOMPARE(s.model()->text(), model);
+    QCOMPARE(s.subject()->text(), subject);
+    QVERIFY(s.answer().isEmpty());
+}
+
+void tst_scale::failed_check_keeps_the_previous_answer_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("subject");
+
+    QTest::newRow("model emptied") << "" << "7.2";
+    QTest::newRow("subject not numeric") << "10" << "abc";
+    QTest::newRow("subject zero") << "10" << "0";
+}
+
+void tst_scale::failed_check_keeps_the_previous_answer()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, subject);
+
+    ScaleWindow s;
+    MessageRecorder recorder;
+    s.enter(QStringLiteral("10"), 1, QStringLiteral("7.2"), 0, true);
+    QCOMPARE(s.answer(), QStringLiteral("1/72"));
+    s.enter(model, 1, subject, 0, true);
+    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(s.answer(), QStringLiteral("1/72"));
+}
+
+void tst_scale::credits_empty_both_entries_and_the_answer_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("subject");
+
+    // The subject is looked at first, and both before any other check.
+    QTest::newRow("in the subject, model empty") << "" << "kestrune";
+    QTest::newRow("in the subject, model bad") << "12a" << "Corin Ashdale";
+    QTest::newRow("in the model, capitals") << "CORIN ASHDALE" << "7.2";
+    QTest::newRow("in the model, subject bad") << "KesTrune" << "abc";
+}
+
+void tst_scale::credits_empty_both_entries_and_the_answer()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, subject);
+
+    ScaleWindow s;
+    MessageRecorder recorder;
+    s.enter(QStringLiteral("10"), 1, QStringLiteral("7.2"), 0, true);
+    QVERIFY(!s.answer().isEmpty());
+    bool logoHiddenDuringMessage = false;
+    recorder.onMessage = [&](const QString&) { logoHiddenDuringMessage = s.logo()->isHidden(); };
+
+    // Units and rounding keep their state through the credits action.
+    s.enter(model, 3, subject, 2, false);
+
+    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Application designed and built by Corin Ashdale, BA, AIT")});
+    QVERIFY(logoHiddenDuringMessage);
+    QVERIFY(!s.logo()->isHidden());
+    QVERIFY(s.model()->text().isEmpty());
+    QVERIFY(s.subject()->text().isEmpty());
+    QVERIFY(s.answer().isEmpty());
+    QVERIFY(s.modelUnit(3)->isChecked());
+    QVERIFY(s.subjectUnit(2)->isChecked());
+    QVERIFY(!s.wholeNumber()->isChecked());
+    QTRY_COMPARE(QApplication::focusWidget(), s.model());
+
+    // The logo outlives Reset, but not the window.
+    click(s.resetButton());
+    QVERIFY(!s.logo()->isHidden());
+    s.window->close();
+    s.frame.open(QStringLiteral("mnuScale"), QStringLiteral("frmScale"));
+    QTRY_COMPARE(s.frame.openChildren().size(), 1);
+    QVERIFY(find(s.frame.openChildren().constFirst(), QStringLiteral("imgKestrune"))->isHidden());
+}
+
+void tst_scale::reset_button_restores_the_starting_state()
+{
+    ScaleWindow s;
+    MessageRecorder recorder;
+    s.enter(QStringLiteral("5"), 3, QStringLiteral("2"), 2, false);
+    QVERIFY(!s.answer().isEmpty());
+    QVERIFY(!s.wholeNumber()->isChecked());
+    click(s.resetButton());
+    s.verifyStartingState();
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_scale::unit_groups_are_independent()
+{
+    ScaleWindow s;
+    choose(s.subjectUnit(2));
+    choose(s.modelUnit(3));
+    QVERIFY(s.subjectUnit(2)->isChecked());
+    QVERIFY(s.modelUnit(3)->isChecked());
+    choose(s.modelUnit(1));
+    QVERIFY(s.subjectUnit(2)->isChecked());
+    for (int i : {0, 2, 3})
+        QVERIFY(!s.modelUnit(i)->isChecked());
+
+    // Arrow keys move within a group only.
+    s.modelUnit(1)->setFocus();
+    QTest::keyClick(s.modelUnit(1), Qt::Key_Down);
+    QVERIFY(s.modelUnit(2)->isChecked());
+    QVERIFY(s.subjectUnit(2)->isChecked());
+}
+
+void tst_scale::changing_units_or_rounding_leaves_the_answer()
+{
+    ScaleWindow s;
+    MessageRecorder recorder;
+    s.enter(QStringLiteral("25"), 1, QStringLiteral("1.8"), 0, true);
+    QCOMPARE(s.answer(), QStringLiteral("1/7"));
+    choose(s.modelUnit(3));
+    click(s.wholeNumber());
+    QCOMPARE(s.answer(), QStringLiteral("1/7"));
+    click(s.compute());
+    QCOMPARE(s.answer(), QStringLiteral("1/2.83"));
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_scale::tab_order_follows_the_window_table()
+{
+    ScaleWindow s;
+    QTRY_COMPARE(QApplication::focusWidget(), s.model());
+    const QStringList order {u"optModelInput(0)"_qs, u"txtSubjectSize"_qs, u"optSubjectInput(0)"_qs, u"chkWholeNumber"_qs,
+                             u"cmdCalcScale"_qs,     u"cmdScaleReset"_qs,  u"txtModelSize"_qs};
+    for (const QString& next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+
+    // Each group is entered at its own selected button, also after Reset.
+    choose(s.modelUnit(2));
+    choose(s.subjectUnit(3));
+    s.model()->setFocus();
+    QTest::keyClick(s.model(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), s.modelUnit(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), s.subjectUnit(3));
+    click(s.resetButton());
+    s.subject()->setFocus();
+    QTest::keyClick(s.subject(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), s.subjectUnit(0));
+}
+
+void tst_scale::access_keys()
+{
+    ScaleWindow s;
+    MessageRecorder recorder;
+    s.wholeNumber()->setFocus();
+    altKey(s.window, 'u');
+    QTRY_COMPARE(QApplication::focusWidget(), s.subject());
+    altKey(s.window, 'm');
+    QTRY_COMPARE(QApplication::focusWidget(), s.model());
+    altKey(s.window, 'r');
+    QTRY_VERIFY(!s.wholeNumber()->isChecked());
+
+    typeInto(s.model(), QStringLiteral("25"));
+    choose(s.modelUnit(1));
+    typeInto(s.subject(), QStringLiteral("1.8"));
+    altKey(s.window, 'c');
+    QTRY_COMPARE(s.answer(), QStringLiteral("1/7.2"));
+    QCOMPARE(s.subject()->text(), QStringLiteral("1.8")); // no "c" typed
+    QVERIFY(!s.frame.window->menuBar()->activeAction());
+    altKey(s.window, 'e');
+    QTRY_VERIFY(s.answer().isEmpty());
+    s.verifyStartingState();
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_scale::enter_and_escape_press_nothing()
+{
+    ScaleWindow s;
+    MessageRecorder recorder;
+    typeInto(s.model(), QStringLiteral("10"));
+    typeInto(s.subject(), QStringLiteral("720"));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(s.subject(), key);
+    QTest::qWait(50);
+    QVERIFY(s.answer().isEmpty());
+    QCOMPARE(s.subject()->text(), QStringLiteral("720"));
+    QCOMPARE(recorder.messages, QStringList());
+    QVERIFY(!s.compute()->isDefault() && !s.compute()->autoDefault());
+    QVERIFY(!s.resetButton()->isDefault() && !s.resetButton()->autoDefault());
+}
+
+void tst_scale::accessible_names()
+{
+    ScaleWindow s;
+    QCOMPARE(s.model()->accessibleName(), QStringLiteral("Model Size"));
+    QCOMPARE(s.subject()->accessibleName(), QStringLiteral("Subject Size"));
+    QCOMPARE(s.get(QStringLiteral("lblScaleAnswer"))->accessibleDescription(), QStringLiteral("Scale answer"));
+}
+
+QTEST_MAIN(tst_scale)
+#include "tst_scale.moc"
