@@ -13,10 +13,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include <array>
 
@@ -96,6 +98,24 @@ frmMDI::frmMDI(QWidget* parent)
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdi);
     buildMenus();
+
+    // F10 reaches the menus even while a calculator holds Alt+C for itself.
+    // It plays a lone Alt to the focused control, once the F10 key has been
+    // dealt with: the menu bar takes the keyboard and a letter opens a menu.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::Key_F10);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            QWidget* target = focusWidget() ? focusWidget() : this;
+            QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+            override.ignore(); // unclaimed, so that it travels up to the frame
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            for (QKeyEvent* event : {&override, &press, &release})
+                QCoreApplication::sendEvent(target, event);
+        });
+    });
+    addAction(menuKey);
 
     const QSize client = m_context.twips.size(clientWidth, clientHeight);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());

@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: MIT
+// The frame: start-up, menus, navigation between child windows, the end of
+// the program, the keyboard's way into the menus, and the twips layout.
+#include "guiSupport.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+
+using namespace pelvaro;
+using namespace pelvaro::test;
+
+namespace {
+
+struct ChildCommand {
+    QString command;
+    QString window;
+};
+
+// Every child window of the frame and the command that shows it.
+const QList<ChildCommand> childCommands {
+    {u"mnuModel"_qs, u"frmModel"_qs},
+    {u"mnuScale"_qs, u"frmScale"_qs},
+    {u"mnuSubject"_qs, u"frmSubject"_qs},
+    {u"mnuConversion"_qs, u"frmConversion"_qs},
+    {u"mnuPelvaro"_qs, u"frmAbout"_qs},
+};
+
+// Whether a control's caption fits its box, as its widget hints it.
+QString clippedCaption(const QWidget* widget)
+{
+    QSize need;
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty())
+        need = label->sizeHint();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty())
+        need = button->sizeHint();
+    else if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+        need = QSize(frame->minimumSizeHint().width(), 0);
+    if (need.isValid() && (need.width() > widget->width() || need.height() > widget->height()))
+        return QStringLiteral("%1 needs %2x%3, has %4x%5")
+            .arg(widget->objectName())
+            .arg(need.width())
+            .arg(need.height())
+            .arg(widget->width())
+            .arg(widget->height());
+    return {};
+}
+
+} // namespace
+
+class tst_shell final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void centring_follows_the_formula();
+    void frame_starts_centred_and_empty();
+    void menu_bar_has_every_command_in_order();
+    void each_command_opens_its_window_and_closes_the_other_data();
+    void each_command_opens_its_window_and_closes_the_other();
+    void the_same_command_keeps_the_entries();
+    void exit_and_close_box_end_the_program_data();
+    void exit_and_close_box_end_the_program();
+    void alt_c_opens_the_menu_when_no_calculator_is_active();
+    void menus_open_by_f10_and_lone_alt_over_a_calculator();
+    void no_caption_is_clipped_data();
+    void no_caption_is_clipped();
+    void twips_keep_the_proportions_of_the_tables();
+};
+
+void tst_shell::centring_follows_the_formula()
+{
+    const QPointF origin = centredOrigin(QSizeF(15360, 11520), QSizeF(6405, 3930));
+    QCOMPARE(origin.y(), 3795.0);
+    QCOMPARE(origin.x(), 4477.5);
+    // No clamping on a screen smaller than the frame.
+    QCOMPARE(centredOrigin(QSizeF(3000, 2000), QSizeF(6405, 3930)), QPointF(-1702.5, -965));
+}
+
+void tst_shell::frame_starts_centred_and_empty()
+{
+    Frame frame;
+    QCOMPARE(frame.window->windowTitle(), QStringLiteral("Pelvaro"));
+    QVERIFY(!frame.window->windowIcon().isNull());
+    QVERIFY(QApplication::applicationDisplayName() == QApplication::applicationName());
+    QVERIFY(frame.openChildren().isEmpty());
+    QCOMPARE(frame.window->mdiArea()->size(), frame.window->context().twips.size(6285, 3195));
+
+    const QRect screen = frame.window->screen()->geometry();
+    const QRect outer = frame.window->frameGeometry();
+    QVERIFY2(qAbs(outer.center().x() - screen.center().x()) <= 1 && qAbs(outer.center().y() - screen.center().y()) <= 1,
+             qPrintable(QStringLiteral("frame at %1,%2").arg(outer.x()).arg(outer.y())));
+
+    frame.trigger(u"mnuModel"_qs);
+    QMdiSubWindow* model = frame.openChildren().value(0);
+    QVERIFY(model);
+    QCOMPARE(model->pos(), QPoint(0, 0));
+    QTRY_COMPARE(QApplication::focusWidget(), find(model, u"txtSubjectSize"_qs));
+}
+
+void tst_shell::menu_bar_has_every_command_in_order()
+{
+    Frame frame;
+    const QList<QPair<QString, QStringList>> expected {
+        {u"&File"_qs, {u"E&xit"_qs}},
+        {u"&Calculate"_qs, {u"&Model"_qs, u"&Scale"_qs, u"S&ubject"_qs, u"Scale C&onversion"_qs}},
+        {u"&About"_qs, {u"&Instructions"_qs, u"P&elvaro"_qs}},
+    };
+    const QStringList menuNames {u"mnuFile"_qs, u"mnuCalculate"_qs, u"mnuAbout"_qs};
+    const QStringList commandNames {u"mnuExit"_qs, u"mnuModel"_qs, u"mnuScale"_qs, u"mnuSubject"_qs,
+                                    u"mnuConversion"_qs, u"mnuInstructions"_qs, u"mnuPelvaro"_qs};
+
+    const QList<QAction*> menus = frame.window->menuBar()->actions();
+    QCOMPARE(menus.size(), expected.size());
+    QStringList names;
+    for (int i = 0; i < menus.size(); ++i) {
+        QCOMPARE(menus[i]->text(), expected[i].first);
+        QCOMPARE(menus[i]->menu()->objectName(), menuNames[i]);
+        QStringList captions;
+        for (QAction* command : menus[i]->menu()->actions()) {
+            QVERIFY(!command->isSeparator());
+            QVERIFY(command->shortcut().isEmpty());
+            captions << command->text();
+            names << command->objectName();
+        }
+        QCOMPARE(captions, expected[i].second);
+    }
+    QCOMPARE(names, commandNames);
+}
+
+void tst_shell::each_command_opens_its_window_and_closes_the_other_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("firstWindow");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("secondWindow");
+    for (const ChildCommand& a : childCommands)
+        for (const ChildCommand& b : childCommands)
+            QTest::addRow("%s then %s", qPrintable(a.command), qPrintable(b.command))
+                << a.command << a.window << b.command << b.window;
+}
+
+void tst_shell::each_command_opens_its_window_and_closes_the_other()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, firstWindow);
+    QFETCH(QString, second);
+    QFETCH(QString, secondWindow);
+
+    Frame frame;
+    frame.trigger(first);
+    QCOMPARE(frame.openChildren().size(), 1);
+    QPointer<QMdiSubWindow> before = frame.openChildren().constFirst();
+    QCOMPARE(before->objectName(), firstWindow);
+
+    frame.trigger(second);
+    const QList<QMdiSubWindow*> open = frame.openChildren();
+    QCOMPARE(open.size(), 1);
+    QCOMPARE(open.constFirst()->objectName(), secondWindow);
+    QCOMPARE(open.constFirst()->pos(), QPoint(0, 0));
+    if (first == second)
+        QCOMPARE(open.constFirst(), before.data());
+    else
+        QTRY_VERIFY(!before); // closed and discarded
+}
+
+void tst_shell::the_same_command_keeps_the_entries()
+{
+    Frame frame;
+    QMdiSubWindow* model = frame.open(u"mnuModel"_qs, u"frmModel"_qs);
+    typeInto(find<QLineEdit>(model, u"txtSubjectSize"_qs), u"10"_qs);
+    frame.trigger(u"mnuModel"_qs);
+    QCOMPARE(frame.openChildren(), QList<QMdiSubWindow*> {model});
+    QCOMPARE(find<QLineEdit>(model, u"txtSubjectSize"_qs)->text(), u"10"_qs);
+
+    // Another window in between discards them.
+    frame.trigger(u"mnuPelvaro"_qs);
+    QMdiSubWindow* reopened = frame.open(u"mnuModel"_qs, u"frmModel"_qs);
+    QVERIFY(find<QLineEdit>(reopened, u"txtSubjectSize"_qs)->text().isEmpty());
+}
+
+void tst_shell::exit_and_close_box_end_the_program_data()
+{
+    QTest::addColumn<bool>("byExit");
+    QTest::newRow("File > Exit") << true;
+    QTest::newRow("close box") << false;
+}
+
+void tst_shell::exit_and_close_box_end_the_program()
+{
+    QFETCH(bool, byExit);
+    Frame frame;
+    frame.trigger(u"mnuModel"_qs);
+    if (byExit)
+        frame.trigger(u"mnuExit"_qs);
+    else
+        frame.window->close();
+    QVERIFY(frame.window->isHidden());
+    QTRY_VERIFY(frame.window->mdiArea()->subWindowList().isEmpty());
+    // With no window left on screen the event loop ends.
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(window->isHidden(), qPrintable(window->objectName()));
+}
+
+void tst_shell::alt_c_opens_the_menu_when_no_calculator_is_active()
+{
+    Frame frame;
+    QTest::keyClick(frame.window.get(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(frame.window->menuBar()->activeAction()->text(), u"&Calculate"_qs);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_M);
+    QTRY_COMPARE(frame.openChildren().size(), 1);
+    QCOMPARE(frame.openChildren().constFirst()->objectName(), u"frmModel"_qs);
+}
+
+void tst_shell::menus_open_by_f10_and_lone_alt_over_a_calculator()
+{
+    Frame frame;
+    MessageRecorder recorder;
+    QMdiSubWindow* model = frame.open(u"mnuModel"_qs, u"frmModel"_qs);
+    auto* size = find<QLineEdit>(model, u"txtSubjectSize"_qs);
+    QTRY_COMPARE(QApplication::focusWidget(), size);
+
+    const auto openCalculateBy = [&](const std::function<void()>& enterMenus) {
+        size->setFocus();
+        enterMenus();
+        QTRY_COMPARE(QApplication::focusWidget(), frame.window->menuBar());
+        QTest::keyClick(frame.window->menuBar(), Qt::Key_C);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(frame.window->menuBar()->activeAction()->text(), u"&Calculate"_qs);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(frame.window->menuBar(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    };
+    openCalculateBy([&] { QTest::keyClick(size, Qt::Key_F10); });
+    openCalculateBy([&] {
+        QTest::keyPress(size, Qt::Key_Alt);
+        QTest::keyRelease(size, Qt::Key_Alt, Qt::AltModifier);
+    });
+    QVERIFY(find<QLabel>(model, u"lblModelResult(0)"_qs)->text().isEmpty()); // nothing was computed
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_shell::no_caption_is_clipped_data()
+{
+    QTest::addColumn<int>("pointSizeIncrease");
+    QTest::newRow("default font") << 0;
+    QTest::newRow("larger font") << 4;
+}
+
+void tst_shell::no_caption_is_clipped()
+{
+    QFETCH(int, pointSizeIncrease);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSize(original.pointSize() + pointSizeIncrease);
+    QApplication::setFont(font);
+    auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+
+    Frame frame;
+    QVERIFY(frame.window->context().twips.pixelsPerTwip() >= 1.0 / 15.0);
+    QStringList clipped;
+    for (const ChildCommand& child : childCommands) {
+        QMdiSubWindow* window = frame.open(child.command, child.window);
+        for (const QWidget* widget : window->widget()->findChildren<QWidget*>())
+            if (const QString problem = clippedCaption(widget); !problem.isEmpty())
+                clipped << child.window + u": "_qs + problem;
+    }
+    QCOMPARE(clipped, QStringList());
+}
+
+void tst_shell::twips_keep_the_proportions_of_the_tables()
+{
+    Frame frame;
+    const Twips& twips = frame.window->context().twips;
+    QVERIFY(twips.pixelsPerTwip() >= 1.0 / 15.0);
+    // One factor for both directions and every control.
+    const QSize client = twips.size(6135, 2460);
+    QVERIFY(qAbs(client.width() / double(client.height()) - 6135.0 / 2460.0) < 0.01);
+    QCOMPARE(twips(1935), qRound(1935 * twips.pixelsPerTwip()));
+}
+
+QTEST_MAIN(tst_shell)
+#include "tst_shell.moc"
