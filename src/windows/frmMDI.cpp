@@ -130,10 +130,10 @@ void frmMDI::buildMenus()
          {{u"mnuModel", u"&Model"}, {u"mnuScale", u"&Scale"}, {u"mnuSubject", u"S&ubject"}, {u"mnuConversion", u"Scale C&onversion"}}},
         {u"mnuAbout", u"&About", {{u"mnuInstructions", u"&Instructions"}, {u"mnuPelvaro", u"P&elvaro"}}},
     };
-    for (const Menu& spec : menus) {
-        QMenu* menu = menuBar()->addMenu(QStringView(spec.caption).toString());
-        menu->setObjectName(QStringView(spec.name).toString());
-        for (const Command& command : spec.commands) {
+    for (const Menu& entry : menus) {
+        QMenu* menu = menuBar()->addMenu(QStringView(entry.caption).toString());
+        menu->setObjectName(QStringView(entry.name).toString());
+        for (const Command& command : entry.commands) {
             const QString name = QStringView(command.name).toString();
             QAction* action = menu->addAction(QStringView(command.caption).toString());
             action->setObjectName(name);

@@ -17,9 +17,9 @@ namespace pelvaro {
 
 namespace {
 
-QString captionOf(const ControlSpec& spec) { return QStringView(spec.caption).toString(); }
+QString captionOf(const ControlSpec& row) { return QStringView(row.caption).toString(); }
 
-QFont fontOf(const ControlSpec& spec, const QFont& font) { return spec.makerFont ? makerFont() : font; }
+QFont fontOf(const ControlSpec& row, const QFont& font) { return row.makerFont ? makerFont() : font; }
 
 } // namespace
 
@@ -39,30 +39,30 @@ int Twips::operator()(int twips) const { return static_cast<int>(std::lround(twi
 
 QSize Twips::size(int width, int height) const { return {(*this)(width), (*this)(height)}; }
 
-QRect Twips::rect(const ControlSpec& spec) const
+QRect Twips::rect(const ControlSpec& row) const
 {
-    return {(*this)(spec.left), (*this)(spec.top), (*this)(spec.width), (*this)(spec.height)};
+    return {(*this)(row.left), (*this)(row.top), (*this)(row.width), (*this)(row.height)};
 }
 
 // Mirrors what each widget's sizeHint() asks of its style, so the factor is
 // known before any widget exists.
-QSize captionSizeHint(const ControlSpec& spec, const QFont& baseFont, const QStyle* style)
+QSize captionSizeHint(const ControlSpec& row, const QFont& baseFont, const QStyle* style)
 {
-    const QFont font = fontOf(spec, baseFont);
+    const QFont font = fontOf(row, baseFont);
     const QFontMetrics fm(font);
-    const QString text = captionOf(spec);
+    const QString text = captionOf(row);
     QStyleOptionButton button;
     button.fontMetrics = fm;
     button.text = text;
     button.state = QStyle::State_Enabled;
 
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Label:
         return fm.size(Qt::TextShowMnemonic, text);
     case ControlKind::CheckBox:
     case ControlKind::OptionButton: {
         const QSize textSize = style->itemTextRect(fm, QRect(), Qt::TextShowMnemonic, false, text).size();
-        const auto type = spec.kind == ControlKind::CheckBox ? QStyle::CT_CheckBox : QStyle::CT_RadioButton;
+        const auto type = row.kind == ControlKind::CheckBox ? QStyle::CT_CheckBox : QStyle::CT_RadioButton;
         return style->sizeFromContents(type, &button, textSize, nullptr);
     }
     case ControlKind::PushButton: {
@@ -97,13 +97,13 @@ Twips Twips::fitting(std::span<const LayoutTable> tables, const QFont& font, con
 {
     double factor = 1.0 / 15.0;
     for (const LayoutTable& table : tables) {
-        for (const ControlSpec& spec : table) {
-            const QSize need = captionSizeHint(spec, font, style);
-            if (spec.kind == ControlKind::Label && spec.caption.empty())
+        for (const ControlSpec& row : table) {
+            const QSize need = captionSizeHint(row, font, style);
+            if (row.kind == ControlKind::Label && row.caption.empty())
                 continue;
             // Widths come first; a pixel more keeps the rounding of small boxes safe.
-            factor = std::max(factor, (need.width() + 1.0) / spec.width);
-            factor = std::max(factor, (need.height() + 1.0) / spec.height);
+            factor = std::max(factor, (need.width() + 1.0) / row.width);
+            factor = std::max(factor, (need.height() + 1.0) / row.height);
         }
     }
     return Twips(factor);
@@ -116,26 +116,26 @@ FormBuilder::FormBuilder(QWidget* form, LayoutTable table, const Twips& twips)
 {
 }
 
-const ControlSpec& FormBuilder::spec(std::u16string_view name) const
+const ControlSpec& FormBuilder::row(std::u16string_view name) const
 {
     const auto found = std::ranges::find(m_table, name, &ControlSpec::name);
-    Q_ASSERT_X(found != m_table.end(), "FormBuilder::spec", "control missing from the layout table");
+    Q_ASSERT_X(found != m_table.end(), "FormBuilder::row", "control missing from the layout table");
     return *found;
 }
 
-void FormBuilder::place(QWidget* widget, const ControlSpec& spec) const
+void FormBuilder::place(QWidget* widget, const ControlSpec& row) const
 {
-    widget->setObjectName(QStringView(spec.name).toString());
-    if (spec.makerFont)
+    widget->setObjectName(QStringView(row.name).toString());
+    if (row.makerFont)
         widget->setFont(makerFont());
-    const QString caption = captionOf(spec);
+    const QString caption = captionOf(row);
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(caption);
     else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(caption);
     else if (auto* frame = qobject_cast<QGroupBox*>(widget))
         frame->setTitle(caption);
-    widget->setGeometry(m_twips.rect(spec));
+    widget->setGeometry(m_twips.rect(row));
 }
 
 } // namespace pelvaro

@@ -47,14 +47,14 @@ public:
     [[nodiscard]] double pixelsPerTwip() const { return m_pixelsPerTwip; }
     [[nodiscard]] int operator()(int twips) const;
     [[nodiscard]] QSize size(int width, int height) const;
-    [[nodiscard]] QRect rect(const ControlSpec& spec) const;
+    [[nodiscard]] QRect rect(const ControlSpec& row) const;
 
 private:
     double m_pixelsPerTwip;
 };
 
 // The pixels that a control's caption needs, as its widget would hint them.
-[[nodiscard]] QSize captionSizeHint(const ControlSpec& spec, const QFont& font, const QStyle* style);
+[[nodiscard]] QSize captionSizeHint(const ControlSpec& row, const QFont& font, const QStyle* style);
 
 // Builds the controls of one window from its table.
 class FormBuilder final {
@@ -67,15 +67,15 @@ public:
     Widget* make(std::u16string_view name, QWidget* parent = nullptr)
     {
         auto* widget = new Widget(parent ? parent : m_form);
-        place(widget, spec(name));
+        place(widget, row(name));
         return widget;
     }
 
-    [[nodiscard]] const ControlSpec& spec(std::u16string_view name) const;
+    [[nodiscard]] const ControlSpec& row(std::u16string_view name) const;
     [[nodiscard]] const Twips& twips() const { return m_twips; }
 
 private:
-    void place(QWidget* widget, const ControlSpec& spec) const;
+    void place(QWidget* widget, const ControlSpec& row) const;
 
     QWidget* m_form;
     LayoutTable m_table;

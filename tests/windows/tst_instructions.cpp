@@ -483,7 +483,7 @@ void tst_instructions::captions_take_part_in_the_measured_factor()
 {
     const std::vector<LayoutTable> tables = frmMDI::layouts();
     const bool listed = std::ranges::any_of(tables, [](LayoutTable table) {
-        return std::ranges::any_of(table, [](const ControlSpec& spec) { return spec.name == u"lblInstructions"; });
+        return std::ranges::any_of(table, [](const ControlSpec& row) { return row.name == u"lblInstructions"; });
     });
     QVERIFY(listed);
 }
