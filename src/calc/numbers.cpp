@@ -143,8 +143,12 @@ double roundHalfEven(double value, int places)
 
     // Digits that stand before the cut: the integer digits plus `places`.
     const int keep = exponent + 1 + places;
-    if (keep >= static_cast<int>(digits.size()))
-        return value;
+    if (keep >= static_cast<int>(digits.size())) {
+        // Nothing to cut: the value as written, so that what a line shows is R.
+        double written = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), written);
+        return written;
+    }
     if (keep < 0)
         return negative ? -0.0 : 0.0;
 

@@ -141,6 +141,7 @@ void tst_rules::round_halves_to_even_as_written_data()
     QTest::newRow("far below") << 1e-9 << 2 << 0.0;
     QTest::newRow("already two places") << 30.48 << 2 << 30.48;
     QTest::newRow("large keeps its digits") << 1.23456789012345e20 << 2 << 1.23456789012345e20;
+    QTest::newRow("more than 15 digits keeps 15") << 12222222222002220.0 << 2 << 12222222222002200.0;
     QTest::newRow("zero") << 0.0 << 2 << 0.0;
 }
 
