@@ -7,7 +7,7 @@ BENCH_PACKAGES := libbenchmark-dev
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: run check build deps bench clean
+.PHONY: run check build deps bench fuzz clean
 
 run: build
 	./build/dev/src/pelvaro
@@ -29,6 +29,15 @@ bench:
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	./bench/run.sh build/release
+
+# A minute of libFuzzer on the rules (clang); FUZZ_SECONDS to change it.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) clang libclang-rt-14-dev"
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build/fuzz/corpus
+	./build/fuzz/tests/fuzz/fuzz_calculators -max_total_time=$(FUZZ_SECONDS) -max_len=64 -artifact_prefix=build/fuzz/ build/fuzz/corpus
 
 # Installs only what is missing, so a machine that has everything asks for nothing.
 deps:
