@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Shared fixtures of the GUI tests: a frame opened as the user would, a
-// recorder in place of the message box, and lookups by object name.
+// recorder in place of the message box, lookups by object name, and the
+// checks every calculator window must pass alike.
 #pragma once
 
 #include "windows/frmMDI.h"
@@ -8,16 +9,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace pelvaro::test {
 
@@ -128,5 +132,142 @@ inline bool wholeTextSelected(const QLineEdit* edit)
 {
     return edit->hasSelectedText() && edit->selectedText() == edit->text() && edit->cursorPosition() == edit->text().size();
 }
+
+// A minus sign anywhere in a size, as an exponent's or around the number:
+// each is a negative size to the windows that reset on one.
+inline void addNegativeSizeRows(const char* column)
+{
+    QTest::addColumn<QString>(column);
+    QTest::newRow("exponent") << QStringLiteral("1e-3");
+    QTest::newRow("leading") << QStringLiteral("-5");
+    QTest::newRow("trailing") << QStringLiteral("5-");
+}
+
+// The columns a table of failed checks ends with, after the entries: the
+// message, the entry it puts the focus on, and whether that entry's whole
+// text is selected, for the user to type over it.
+inline void addFailedCheckColumns()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("selected");
+}
+
+// Presses Tab from the focused control once for each name, which the focus
+// should reach in turn. A failure names the step, as a long walk is hard to
+// follow from two object names alone.
+inline void verifyTabOrder(const QStringList& names)
+{
+    for (qsizetype step = 0; step < names.size(); ++step) {
+        QWidget* from = QApplication::focusWidget();
+        QVERIFY2(from, qPrintable(u"nothing has the focus before Tab %1"_qs.arg(step + 1)));
+        const QString fromName = from->objectName();
+        QTest::keyClick(from, Qt::Key_Tab);
+        const QWidget* to = QApplication::focusWidget();
+        const QString reached = to ? to->objectName() : u"nothing"_qs;
+        QVERIFY2(reached == names.at(step),
+                 qPrintable(u"Tab %1 from %2 reached %3, not %4"_qs.arg(step + 1).arg(fromName, reached, names.at(step))));
+    }
+}
+
+// Types each text into its entry, then presses Return, Enter and Escape in
+// the last one: no button is a default one, so nothing is computed, reset or
+// shown, and the typing stays.
+inline void verifyEnterAndEscapePressNothing(const QList<std::pair<QLineEdit*, QString>>& typed, const QLabel* result,
+                                             const QList<QPushButton*>& buttons)
+{
+    MessageRecorder recorder;
+    for (const auto& [entry, text] : typed)
+        typeInto(entry, text);
+    const auto& [last, lastText] = typed.constLast();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(last, key);
+    QTest::qWait(50);
+    QVERIFY(result->text().isEmpty());
+    QCOMPARE(last->text(), lastText);
+    QCOMPARE(recorder.messages, QStringList());
+    for (const QPushButton* button : buttons)
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+}
+
+// A window opened from the menu of a fresh frame, and its controls by name.
+struct OpenWindow {
+    OpenWindow(const QString& command, const QString& name)
+        : window(frame.open(command, name))
+        , m_command(command)
+        , m_name(name)
+    {
+    }
+
+    template <class T = QWidget>
+    T* get(const QString& name) const { return find<T>(window, name); }
+    QLineEdit* edit(const QString& name) const { return get<QLineEdit>(name); }
+    QWidget* logo() const { return get(QStringLiteral("imgKestrune")); }
+
+    // As the window opens: its title, in the frame's top-left corner, and
+    // the logo hidden until the credits show it.
+    void verifyOpenedAs(const QString& title) const
+    {
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->pos(), QPoint(0, 0));
+        QVERIFY(logo()->isHidden());
+    }
+
+    // Alt+C from the text box with the focus presses Compute: `result`
+    // shows `expected`, the box takes no "c" and no menu opens.
+    void verifyAltCComputes(const QLineEdit* focused, const QLabel* result, const QString& expected) const
+    {
+        const QString typed = focused->text();
+        altKey(window, 'c');
+        QTRY_COMPARE(result->text(), expected);
+        QCOMPARE(focused->text(), typed);
+        QVERIFY(!frame.window->menuBar()->activeAction());
+    }
+
+    // After the entries of a row of failed checks (see addFailedCheckColumns):
+    // its one message, and the focus and selection it names.
+    void verifyRowFailedCheck(const MessageRecorder& recorder) const
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        QFETCH(bool, selected);
+        QCOMPARE(recorder.messages, QStringList {message});
+        QLineEdit* focused = edit(focus);
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(wholeTextSelected(focused), selected);
+    }
+
+    // Runs `action`, which must bring up the credits; the logo stays hidden
+    // while the message is up and shows once it is closed.
+    void verifyCreditsShownBy(MessageRecorder& recorder, const std::function<void()>& action) const
+    {
+        bool logoHiddenDuringMessage = false;
+        recorder.onMessage = [&](const QString&) { logoHiddenDuringMessage = logo()->isHidden(); };
+        action();
+        recorder.onMessage = nullptr; // it would outlive the flag
+        QCOMPARE(recorder.messages, QStringList {QStringLiteral("Application designed and built by Corin Ashdale, BA, AIT")});
+        QVERIFY(logoHiddenDuringMessage);
+        QVERIFY(!logo()->isHidden());
+    }
+
+    // With the logo shown: it outlives Reset, but not the window, which opens
+    // again without it. `window` is then the new one.
+    void verifyLogoOutlivesResetButNotTheWindow(QPushButton* reset)
+    {
+        click(reset);
+        QVERIFY(!logo()->isHidden());
+        window->close();
+        window = frame.open(m_command, m_name);
+        QTRY_COMPARE(frame.openChildren(), QList<QMdiSubWindow*> {window});
+        QVERIFY(logo()->isHidden());
+    }
+
+    Frame frame;
+    QMdiSubWindow* window;
+
+private:
+    QString m_command;
+    QString m_name;
+};
 
 } // namespace pelvaro::test

@@ -14,13 +14,12 @@ using namespace pelvaro::test;
 namespace {
 
 // The Scale Conversion window of a fresh frame, and its controls by name.
-struct ConversionWindow {
-    Frame frame;
-    QMdiSubWindow* window = frame.open(QStringLiteral("mnuConversion"), QStringLiteral("frmConversion"));
+struct ConversionWindow final : OpenWindow {
+    ConversionWindow()
+        : OpenWindow(QStringLiteral("mnuConversion"), QStringLiteral("frmConversion"))
+    {
+    }
 
-    template <class T = QWidget>
-    T* get(const QString& name) const { return find<T>(window, name); }
-    QLineEdit* edit(const QString& name) const { return get<QLineEdit>(name); }
     QLineEdit* current() const { return edit(QStringLiteral("txtCurrent")); }
     QLineEdit* scale() const { return edit(QStringLiteral("txtScale")); }
     QLineEdit* scale2() const { return edit(QStringLiteral("txtScale2")); }
@@ -28,8 +27,8 @@ struct ConversionWindow {
     QCheckBox* metric() const { return get<QCheckBox>(QStringLiteral("chkMetric")); }
     QPushButton* convert() const { return get<QPushButton>(QStringLiteral("cmdCalcConvert")); }
     QPushButton* resetButton() const { return get<QPushButton>(QStringLiteral("cmdScaleReset")); }
-    QString line(int i) const { return get<QLabel>(QStringLiteral("lblConvertResult(%1)").arg(i))->text(); }
-    QWidget* logo() const { return get(QStringLiteral("imgKestrune")); }
+    QLabel* lineLabel(int i) const { return get<QLabel>(QStringLiteral("lblConvertResult(%1)").arg(i)); }
+    QString line(int i) const { return lineLabel(i)->text(); }
 
     // Fills the window by mouse and keyboard and presses Convert.
     void enter(const QString& value, int unitIndex, const QString& from, const QString& to, bool metricDisplay) const
@@ -86,10 +85,8 @@ private slots:
 void tst_conversion::opens_in_its_starting_state()
 {
     ConversionWindow c;
-    QCOMPARE(c.window->windowTitle(), QStringLiteral("Scale Conversion"));
-    QCOMPARE(c.window->pos(), QPoint(0, 0));
+    c.verifyOpenedAs(QStringLiteral("Scale Conversion"));
     c.verifyStartingState();
-    QVERIFY(c.logo()->isHidden());
     QCOMPARE(c.get<QLabel>(QStringLiteral("lblOneTo"))->text(), QStringLiteral("1/"));
     QCOMPARE(c.get<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("1/"));
     QCOMPARE(c.get<QLabel>(QStringLiteral("lblScaleAns"))->alignment(), Qt::AlignCenter);
@@ -142,9 +139,7 @@ void tst_conversion::failed_checks_message_focus_and_select_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("selected");
+    addFailedCheckColumns();
 
     QTest::newRow("all empty") << "" << "" << "" << "Enter the current measured value" << "txtCurrent" << false;
     QTest::newRow("only spaces") << "  " << "72" << "48" << "Enter Numbers Only" << "txtCurrent" << true;
@@ -166,17 +161,11 @@ void tst_conversion::failed_checks_message_focus_and_select()
     QFETCH(QString, value);
     QFETCH(QString, from);
     QFETCH(QString, to);
-    QFETCH(QString, message);
-    QFETCH(QString, focus);
-    QFETCH(bool, selected);
 
     ConversionWindow c;
     MessageRecorder recorder;
     c.enter(value, 0, from, to, true);
-    QCOMPARE(recorder.messages, QStringList {message});
-    auto* focused = c.edit(focus);
-    QTRY_COMPARE(QApplication::focusWidget(), focused);
-    QCOMPARE(wholeTextSelected(focused), selected);
+    c.verifyRowFailedCheck(recorder);
     QCOMPARE(c.current()->text(), value);
     QCOMPARE(c.scale()->text(), from);
     QCOMPARE(c.scale2()->text(), to);
@@ -212,10 +201,7 @@ void tst_conversion::failed_check_keeps_the_previous_result()
 
 void tst_conversion::negative_size_resets_every_control_data()
 {
-    QTest::addColumn<QString>("value");
-    QTest::newRow("exponent") << "1e-3";
-    QTest::newRow("leading") << "-5";
-    QTest::newRow("trailing") << "5-";
+    addNegativeSizeRows("value");
 }
 
 void tst_conversion::negative_size_resets_every_control()
@@ -248,14 +234,7 @@ void tst_conversion::credits_show_the_logo_and_empty_the_value()
     ConversionWindow c;
     MessageRecorder recorder;
     c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
-    bool logoHiddenDuringMessage = false;
-    recorder.onMessage = [&](const QString&) { logoHiddenDuringMessage = c.logo()->isHidden(); };
-
-    c.enter(QStringLiteral("KESTRUNE"), 2, QStringLiteral("abc"), QString(), false);
-
-    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Application designed and built by Corin Ashdale, BA, AIT")});
-    QVERIFY(logoHiddenDuringMessage);
-    QVERIFY(!c.logo()->isHidden());
+    c.verifyCreditsShownBy(recorder, [&] { c.enter(QStringLiteral("KESTRUNE"), 2, QStringLiteral("abc"), QString(), false); });
     QVERIFY(c.current()->text().isEmpty());
     QCOMPARE(c.scale()->text(), QStringLiteral("abc"));
     QVERIFY(c.scale2()->text().isEmpty());
@@ -263,14 +242,7 @@ void tst_conversion::credits_show_the_logo_and_empty_the_value()
     QCOMPARE(c.line(1), QStringLiteral("1500 centimeters"));
     QVERIFY(c.unit(2)->isChecked());
     QTRY_COMPARE(QApplication::focusWidget(), c.current());
-
-    // The logo outlives Reset, but not the window.
-    click(c.resetButton());
-    QVERIFY(!c.logo()->isHidden());
-    c.window->close();
-    c.frame.open(QStringLiteral("mnuConversion"), QStringLiteral("frmConversion"));
-    QTRY_COMPARE(c.frame.openChildren().size(), 1);
-    QVERIFY(find(c.frame.openChildren().constFirst(), QStringLiteral("imgKestrune"))->isHidden());
+    c.verifyLogoOutlivesResetButNotTheWindow(c.resetButton());
 }
 
 void tst_conversion::changing_unit_or_display_leaves_the_result()
@@ -292,16 +264,12 @@ void tst_conversion::tab_order_follows_the_window_table()
 {
     ConversionWindow c;
     QTRY_COMPARE(QApplication::focusWidget(), c.current());
-    const QStringList order {u"optCurrentUnits(0)"_qs, u"txtScale"_qs,      u"txtScale2"_qs, u"chkMetric"_qs,
-                             u"cmdCalcConvert"_qs,     u"cmdScaleReset"_qs, u"txtCurrent"_qs};
-    for (const QString& next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), next);
-    }
+    verifyTabOrder({u"optCurrentUnits(0)"_qs, u"txtScale"_qs, u"txtScale2"_qs, u"chkMetric"_qs, u"cmdCalcConvert"_qs,
+                    u"cmdScaleReset"_qs, u"txtCurrent"_qs});
+    // The unit group is entered at the selected button.
     click(c.unit(2));
     c.current()->setFocus();
-    QTest::keyClick(c.current(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), c.unit(2));
+    verifyTabOrder({u"optCurrentUnits(2)"_qs});
 }
 
 void tst_conversion::access_keys()
@@ -320,10 +288,7 @@ void tst_conversion::access_keys()
     click(c.unit(3));
     typeInto(c.scale(), QStringLiteral("48"));
     typeInto(c.scale2(), QStringLiteral("72"));
-    altKey(c.window, 'c');
-    QTRY_COMPARE(c.line(0), QStringLiteral("0.33 feet"));
-    QCOMPARE(c.scale2()->text(), QStringLiteral("72")); // no "c" typed
-    QVERIFY(!c.frame.window->menuBar()->activeAction());
+    c.verifyAltCComputes(c.scale2(), c.lineLabel(0), QStringLiteral("0.33 feet"));
     QCOMPARE(recorder.messages, QStringList());
 }
 
@@ -358,18 +323,9 @@ void tst_conversion::shared_e_moves_the_focus_and_resets_nothing()
 void tst_conversion::enter_and_escape_press_nothing()
 {
     ConversionWindow c;
-    MessageRecorder recorder;
-    typeInto(c.current(), QStringLiteral("10"));
-    typeInto(c.scale(), QStringLiteral("72"));
-    typeInto(c.scale2(), QStringLiteral("48"));
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        QTest::keyClick(c.scale2(), key);
-    QTest::qWait(50);
-    QVERIFY(c.line(0).isEmpty());
-    QCOMPARE(c.scale2()->text(), QStringLiteral("48"));
-    QCOMPARE(recorder.messages, QStringList());
-    QVERIFY(!c.convert()->isDefault() && !c.convert()->autoDefault());
-    QVERIFY(!c.resetButton()->isDefault() && !c.resetButton()->autoDefault());
+    verifyEnterAndEscapePressNothing(
+        {{c.current(), QStringLiteral("10")}, {c.scale(), QStringLiteral("72")}, {c.scale2(), QStringLiteral("48")}}, c.lineLabel(0),
+        {c.convert(), c.resetButton()});
 }
 
 void tst_conversion::accessible_names()

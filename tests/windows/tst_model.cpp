@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Model window driven as a user would: typing, clicks and access keys.
-#include "guiSupport.h"
+#include "scaledLengthWindow.h"
 #include "windows/pictures.h"
 
 #include <QCheckBox>
@@ -13,53 +13,16 @@ using namespace pelvaro::test;
 
 namespace {
 
-// The Model window of a fresh frame, and its controls by name.
-struct ModelWindow {
-    Frame frame;
-    QMdiSubWindow* window = frame.open(QStringLiteral("mnuModel"), QStringLiteral("frmModel"));
-
-    template <class T = QWidget>
-    T* get(const QString& name) const { return find<T>(window, name); }
-    QLineEdit* edit(const QString& name) const { return get<QLineEdit>(name); }
-    QLineEdit* size() const { return edit(QStringLiteral("txtSubjectSize")); }
-    QLineEdit* scale() const { return edit(QStringLiteral("txtScale")); }
-    QLineEdit* invertScale() const { return edit(QStringLiteral("txtInvertScale")); }
-    QRadioButton* unit(int i) const { return get<QRadioButton>(QStringLiteral("optModelInput(%1)").arg(i)); }
-    QCheckBox* metric() const { return get<QCheckBox>(QStringLiteral("chkMetric")); }
-    QCheckBox* smallSubject() const { return get<QCheckBox>(QStringLiteral("chkSmallSubject")); }
-    QPushButton* compute() const { return get<QPushButton>(QStringLiteral("cmdCalcModel")); }
-    QPushButton* resetButton() const { return get<QPushButton>(QStringLiteral("cmdModelReset")); }
-    QString line(int i) const { return get<QLabel>(QStringLiteral("lblModelResult(%1)").arg(i))->text(); }
-    QWidget* logo() const { return get(QStringLiteral("imgKestrune")); }
-
-    // Fills the window by mouse and keyboard and presses Compute.
-    void enter(const QString& sizeText, int unitIndex, const QString& scaleText, bool inverted, bool metricDisplay) const
+// The Model window of a fresh frame.
+struct ModelWindow final : ScaledLengthWindow {
+    ModelWindow()
+        : ScaledLengthWindow({.command = u"mnuModel"_qs,
+                              .window = u"frmModel"_qs,
+                              .size = u"txtSubjectSize"_qs,
+                              .compute = u"cmdCalcModel"_qs,
+                              .reset = u"cmdModelReset"_qs,
+                              .resultLine = u"lblModelResult(%1)"_qs})
     {
-        typeInto(size(), sizeText);
-        click(unit(unitIndex));
-        if (smallSubject()->isChecked() != inverted)
-            click(smallSubject());
-        typeInto(inverted ? invertScale() : scale(), scaleText);
-        if (metric()->isChecked() != metricDisplay)
-            click(metric());
-        click(compute());
-    }
-
-    // Every control as Reset leaves it.
-    void verifyStartingState() const
-    {
-        QVERIFY(size()->text().isEmpty());
-        QVERIFY(scale()->text().isEmpty());
-        QVERIFY(invertScale()->text().isEmpty());
-        QVERIFY(unit(0)->isChecked());
-        QVERIFY(line(0).isEmpty());
-        QVERIFY(line(1).isEmpty());
-        QVERIFY(metric()->isChecked());
-        QVERIFY(!smallSubject()->isChecked());
-        QVERIFY(!scale()->isHidden());
-        QVERIFY(!get(QStringLiteral("lblOneTo"))->isHidden());
-        QVERIFY(invertScale()->isHidden());
-        QVERIFY(get(QStringLiteral("lblToOne"))->isHidden());
     }
 };
 
@@ -94,22 +57,14 @@ private slots:
 void tst_model::opens_in_its_starting_state()
 {
     ModelWindow m;
-    QCOMPARE(m.window->windowTitle(), QStringLiteral("Model"));
-    QCOMPARE(m.window->pos(), QPoint(0, 0));
+    m.verifyOpenedAs(QStringLiteral("Model"));
     m.verifyStartingState();
-    QVERIFY(m.logo()->isHidden());
     QTRY_COMPARE(QApplication::focusWidget(), m.size());
 }
 
 void tst_model::computes_from_what_is_typed_data()
 {
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("scale");
-    QTest::addColumn<bool>("inverted");
-    QTest::addColumn<bool>("metric");
-    QTest::addColumn<QString>("line0");
-    QTest::addColumn<QString>("line1");
+    ScaledLengthWindow::addComputeColumns();
 
     QTest::newRow("10 m at 1/72 metric") << "10" << 0 << "72" << false << true << "0.14 meters" << "13.89 centimeters";
     QTest::newRow("10 m at 1/72 imperial") << "10" << 0 << "72" << false << false << "0.46 feet" << "5.47 inches";
@@ -122,20 +77,8 @@ void tst_model::computes_from_what_is_typed_data()
 
 void tst_model::computes_from_what_is_typed()
 {
-    QFETCH(QString, size);
-    QFETCH(int, unit);
-    QFETCH(QString, scale);
-    QFETCH(bool, inverted);
-    QFETCH(bool, metric);
-    QFETCH(QString, line0);
-    QFETCH(QString, line1);
-
     ModelWindow m;
-    MessageRecorder recorder;
-    m.enter(size, unit, scale, inverted, metric);
-    QCOMPARE(recorder.messages, QStringList());
-    QCOMPARE(m.line(0), line0);
-    QCOMPARE(m.line(1), line1);
+    m.verifyRowComputes();
 }
 
 void tst_model::failed_checks_message_focus_and_select_data()
@@ -143,9 +86,7 @@ void tst_model::failed_checks_message_focus_and_select_data()
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("scale");
     QTest::addColumn<bool>("inverted");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("selected");
+    addFailedCheckColumns();
 
     QTest::newRow("all empty") << "" << "" << false << "Enter the Subject's Actual Size" << "txtSubjectSize" << false;
     QTest::newRow("one blank") << " " << "72" << false << "Enter Numbers Only" << "txtSubjectSize" << true;
@@ -163,17 +104,11 @@ void tst_model::failed_checks_message_focus_and_select()
     QFETCH(QString, size);
     QFETCH(QString, scale);
     QFETCH(bool, inverted);
-    QFETCH(QString, message);
-    QFETCH(QString, focus);
-    QFETCH(bool, selected);
 
     ModelWindow m;
     MessageRecorder recorder;
     m.enter(size, 0, scale, inverted, true);
-    QCOMPARE(recorder.messages, QStringList {message});
-    auto* focused = m.edit(focus);
-    QTRY_COMPARE(QApplication::focusWidget(), focused);
-    QCOMPARE(wholeTextSelected(focused), selected);
+    m.verifyRowFailedCheck(recorder);
     QCOMPARE(m.size()->text(), size);
 }
 
@@ -206,29 +141,17 @@ void tst_model::credits_show_the_logo_and_empty_the_size()
     ModelWindow m;
     MessageRecorder recorder;
     m.enter(QStringLiteral("10"), 0, QStringLiteral("72"), false, true);
-    bool logoHiddenDuringMessage = false;
-    recorder.onMessage = [&](const QString&) { logoHiddenDuringMessage = m.logo()->isHidden(); };
-
-    typeInto(m.size(), QStringLiteral("CORIN ASHDALE"));
-    typeInto(m.scale(), QStringLiteral("not a number"));
-    click(m.compute());
-
-    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Application designed and built by Corin Ashdale, BA, AIT")});
-    QVERIFY(logoHiddenDuringMessage);
-    QVERIFY(!m.logo()->isHidden());
+    m.verifyCreditsShownBy(recorder, [&] {
+        typeInto(m.size(), QStringLiteral("CORIN ASHDALE"));
+        typeInto(m.scale(), QStringLiteral("not a number"));
+        click(m.compute());
+    });
     QCOMPARE(m.logo()->toolTip(), QString::fromUtf16(contactAddress));
     QVERIFY(m.size()->text().isEmpty());
     QCOMPARE(m.scale()->text(), QStringLiteral("not a number"));
     QCOMPARE(m.line(0), QStringLiteral("0.14 meters"));
     QTRY_COMPARE(QApplication::focusWidget(), m.size());
-
-    // The logo outlives Reset, but not the window.
-    click(m.resetButton());
-    QVERIFY(!m.logo()->isHidden());
-    m.window->close();
-    auto* reopened = m.frame.open(QStringLiteral("mnuModel"), QStringLiteral("frmModel"));
-    QTRY_VERIFY(reopened != m.window || m.frame.openChildren().size() == 1);
-    QVERIFY(find(m.frame.openChildren().value(0), QStringLiteral("imgKestrune"))->isHidden());
+    m.verifyLogoOutlivesResetButNotTheWindow(m.resetButton());
 }
 
 void tst_model::scale_form_toggle_empties_the_hidden_box()
@@ -313,17 +236,12 @@ void tst_model::tab_order_follows_the_window_table()
 {
     ModelWindow m;
     QTRY_COMPARE(QApplication::focusWidget(), m.size());
-    const QStringList normal {u"optModelInput(0)"_qs, u"txtScale"_qs, u"chkMetric"_qs, u"chkSmallSubject"_qs,
-                              u"cmdCalcModel"_qs, u"cmdModelReset"_qs, u"txtSubjectSize"_qs};
-    for (const QString& next : normal) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), next);
-    }
+    verifyTabOrder({u"optModelInput(0)"_qs, u"txtScale"_qs, u"chkMetric"_qs, u"chkSmallSubject"_qs, u"cmdCalcModel"_qs,
+                    u"cmdModelReset"_qs, u"txtSubjectSize"_qs});
+    // The inverted box takes the place of the normal one.
     m.smallSubject()->setChecked(true);
     m.size()->setFocus();
-    QTest::keyClick(m.size(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m.invertScale());
+    verifyTabOrder({u"optModelInput(0)"_qs, u"txtInvertScale"_qs});
 }
 
 void tst_model::tab_enters_the_unit_group_at_the_selected_button()
@@ -333,10 +251,7 @@ void tst_model::tab_enters_the_unit_group_at_the_selected_button()
     click(m.unit(3));
     click(m.resetButton()); // selects meters while inches had the focus last
     m.size()->setFocus();
-    QTest::keyClick(m.size(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m.unit(0));
-    QTest::keyClick(m.unit(0), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m.scale());
+    verifyTabOrder({u"optModelInput(0)"_qs, u"txtScale"_qs});
     QTest::keyClick(m.scale(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), m.unit(0));
 }
@@ -345,24 +260,11 @@ void tst_model::access_keys()
 {
     ModelWindow m;
     MessageRecorder recorder;
-    m.metric()->setFocus();
-    altKey(m.window, 's');
-    QTRY_COMPARE(QApplication::focusWidget(), m.size());
-    altKey(m.window, 'm');
-    QTRY_COMPARE(QApplication::focusWidget(), m.scale());
-    altKey(m.window, 'b');
-    QTRY_VERIFY(m.smallSubject()->isChecked());
-    altKey(m.window, 'm');
-    QTRY_COMPARE(QApplication::focusWidget(), m.invertScale());
-    altKey(m.window, 'd');
-    QTRY_VERIFY(!m.metric()->isChecked());
+    m.verifyAccessKeysReachTheControls('s', 'b');
 
     typeInto(m.size(), QStringLiteral("10"));
     typeInto(m.invertScale(), QStringLiteral("20"));
-    altKey(m.window, 'c');
-    QTRY_COMPARE(m.line(0), QStringLiteral("656.17 feet"));
-    QCOMPARE(m.invertScale()->text(), QStringLiteral("20")); // no "c" typed
-    QVERIFY(!m.frame.window->menuBar()->activeAction());
+    m.verifyAltCComputes(m.invertScale(), m.lineLabel(0), QStringLiteral("656.17 feet"));
     altKey(m.window, 'e');
     QTRY_VERIFY(m.line(0).isEmpty());
     QCOMPARE(recorder.messages, QStringList());
@@ -371,17 +273,7 @@ void tst_model::access_keys()
 void tst_model::enter_and_escape_press_nothing()
 {
     ModelWindow m;
-    MessageRecorder recorder;
-    typeInto(m.size(), QStringLiteral("10"));
-    typeInto(m.scale(), QStringLiteral("72"));
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        QTest::keyClick(m.scale(), key);
-    QTest::qWait(50);
-    QVERIFY(m.line(0).isEmpty());
-    QCOMPARE(m.scale()->text(), QStringLiteral("72"));
-    QCOMPARE(recorder.messages, QStringList());
-    QVERIFY(!m.compute()->isDefault() && !m.compute()->autoDefault());
-    QVERIFY(!m.resetButton()->isDefault() && !m.resetButton()->autoDefault());
+    m.verifyEnterAndEscapePressNothing();
 }
 
 void tst_model::window_is_fixed_in_the_corner()

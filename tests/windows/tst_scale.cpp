@@ -12,21 +12,13 @@ using namespace pelvaro::test;
 
 namespace {
 
-// Clicks the round mark: the subject's buttons are wider than their captions,
-// and Qt takes clicks only on the mark and the caption.
-void choose(QRadioButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
-}
-
 // The Scale window of a fresh frame, and its controls by name.
-struct ScaleWindow {
-    Frame frame;
-    QMdiSubWindow* window = frame.open(QStringLiteral("mnuScale"), QStringLiteral("frmScale"));
+struct ScaleWindow final : OpenWindow {
+    ScaleWindow()
+        : OpenWindow(QStringLiteral("mnuScale"), QStringLiteral("frmScale"))
+    {
+    }
 
-    template <class T = QWidget>
-    T* get(const QString& name) const { return find<T>(window, name); }
-    QLineEdit* edit(const QString& name) const { return get<QLineEdit>(name); }
     QLineEdit* model() const { return edit(QStringLiteral("txtModelSize")); }
     QLineEdit* subject() const { return edit(QStringLiteral("txtSubjectSize")); }
     QRadioButton* modelUnit(int i) const { return get<QRadioButton>(QStringLiteral("optModelInput(%1)").arg(i)); }
@@ -34,16 +26,16 @@ struct ScaleWindow {
     QCheckBox* wholeNumber() const { return get<QCheckBox>(QStringLiteral("chkWholeNumber")); }
     QPushButton* compute() const { return get<QPushButton>(QStringLiteral("cmdCalcScale")); }
     QPushButton* resetButton() const { return get<QPushButton>(QStringLiteral("cmdScaleReset")); }
-    QString answer() const { return get<QLabel>(QStringLiteral("lblScaleAnswer"))->text(); }
-    QWidget* logo() const { return get(QStringLiteral("imgKestrune")); }
+    QLabel* answerLabel() const { return get<QLabel>(QStringLiteral("lblScaleAnswer")); }
+    QString answer() const { return answerLabel()->text(); }
 
     // Fills the window by mouse and keyboard and presses Compute.
     void enter(const QString& modelText, int modelIndex, const QString& subjectText, int subjectIndex, bool whole) const
     {
         typeInto(model(), modelText);
-        choose(modelUnit(modelIndex));
+        click(modelUnit(modelIndex));
         typeInto(subject(), subjectText);
-        choose(subjectUnit(subjectIndex));
+        click(subjectUnit(subjectIndex));
         if (wholeNumber()->isChecked() != whole)
             click(wholeNumber());
         click(compute());
@@ -90,10 +82,8 @@ private slots:
 void tst_scale::opens_in_its_starting_state()
 {
     ScaleWindow s;
-    QCOMPARE(s.window->windowTitle(), QStringLiteral("Scale"));
-    QCOMPARE(s.window->pos(), QPoint(0, 0));
+    s.verifyOpenedAs(QStringLiteral("Scale"));
     s.verifyStartingState();
-    QVERIFY(s.logo()->isHidden());
     QCOMPARE(s.get<QLabel>(QStringLiteral("lblScaleAnswer"))->alignment(), Qt::AlignCenter);
     QCOMPARE(s.get<QLabel>(QStringLiteral("lblScaleAns"))->alignment(), Qt::AlignCenter);
     QTRY_COMPARE(QApplication::focusWidget(), s.model());
@@ -145,9 +135,7 @@ void tst_scale::failed_checks_message_focus_and_select_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("modelUnit");
     QTest::addColumn<QString>("subject");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("selected");
+    addFailedCheckColumns();
 
     QTest::newRow("both empty") << "" << 0 << "" << "Enter the Model's Size" << "txtModelSize" << false;
     QTest::newRow("model empty, subject bad") << "" << 0 << "abc" << "Enter the Model's Size" << "txtModelSize" << false;
@@ -168,17 +156,11 @@ void tst_scale::failed_checks_message_focus_and_select()
     QFETCH(QString, model);
     QFETCH(int, modelUnit);
     QFETCH(QString, subject);
-    QFETCH(QString, message);
-    QFETCH(QString, focus);
-    QFETCH(bool, selected);
 
     ScaleWindow s;
     MessageRecorder recorder;
     s.enter(model, modelUnit, subject, 0, true);
-    QCOMPARE(recorder.messages, QStringList {message});
-    auto* focused = s.edit(focus);
-    QTRY_COMPARE(QApplication::focusWidget(), focused);
-    QCOMPARE(wholeTextSelected(focused), selected);
+    s.verifyRowFailedCheck(recorder);
     QCOMPARE(s.model()->text(), model);
     QCOMPARE(s.subject()->text(), subject);
     QVERIFY(s.answer().isEmpty());
@@ -229,15 +211,9 @@ void tst_scale::credits_empty_both_entries_and_the_answer()
     MessageRecorder recorder;
     s.enter(QStringLiteral("10"), 1, QStringLiteral("7.2"), 0, true);
     QVERIFY(!s.answer().isEmpty());
-    bool logoHiddenDuringMessage = false;
-    recorder.onMessage = [&](const QString&) { logoHiddenDuringMessage = s.logo()->isHidden(); };
 
     // Units and rounding keep their state through the credits action.
-    s.enter(model, 3, subject, 2, false);
-
-    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Application designed and built by Corin Ashdale, BA, AIT")});
-    QVERIFY(logoHiddenDuringMessage);
-    QVERIFY(!s.logo()->isHidden());
+    s.verifyCreditsShownBy(recorder, [&] { s.enter(model, 3, subject, 2, false); });
     QVERIFY(s.model()->text().isEmpty());
     QVERIFY(s.subject()->text().isEmpty());
     QVERIFY(s.answer().isEmpty());
@@ -245,14 +221,7 @@ void tst_scale::credits_empty_both_entries_and_the_answer()
     QVERIFY(s.subjectUnit(2)->isChecked());
     QVERIFY(!s.wholeNumber()->isChecked());
     QTRY_COMPARE(QApplication::focusWidget(), s.model());
-
-    // The logo outlives Reset, but not the window.
-    click(s.resetButton());
-    QVERIFY(!s.logo()->isHidden());
-    s.window->close();
-    s.frame.open(QStringLiteral("mnuScale"), QStringLiteral("frmScale"));
-    QTRY_COMPARE(s.frame.openChildren().size(), 1);
-    QVERIFY(find(s.frame.openChildren().constFirst(), QStringLiteral("imgKestrune"))->isHidden());
+    s.verifyLogoOutlivesResetButNotTheWindow(s.resetButton());
 }
 
 void tst_scale::reset_button_restores_the_starting_state()
@@ -270,11 +239,11 @@ void tst_scale::reset_button_restores_the_starting_state()
 void tst_scale::unit_groups_are_independent()
 {
     ScaleWindow s;
-    choose(s.subjectUnit(2));
-    choose(s.modelUnit(3));
+    click(s.subjectUnit(2));
+    click(s.modelUnit(3));
     QVERIFY(s.subjectUnit(2)->isChecked());
     QVERIFY(s.modelUnit(3)->isChecked());
-    choose(s.modelUnit(1));
+    click(s.modelUnit(1));
     QVERIFY(s.subjectUnit(2)->isChecked());
     for (int i : {0, 2, 3})
         QVERIFY(!s.modelUnit(i)->isChecked());
@@ -292,7 +261,7 @@ void tst_scale::changing_units_or_rounding_leaves_the_answer()
     MessageRecorder recorder;
     s.enter(QStringLiteral("25"), 1, QStringLiteral("1.8"), 0, true);
     QCOMPARE(s.answer(), QStringLiteral("1/7"));
-    choose(s.modelUnit(3));
+    click(s.modelUnit(3));
     click(s.wholeNumber());
     QCOMPARE(s.answer(), QStringLiteral("1/7"));
     click(s.compute());
@@ -304,26 +273,17 @@ void tst_scale::tab_order_follows_the_window_table()
 {
     ScaleWindow s;
     QTRY_COMPARE(QApplication::focusWidget(), s.model());
-    const QStringList order {u"optModelInput(0)"_qs, u"txtSubjectSize"_qs, u"optSubjectInput(0)"_qs, u"chkWholeNumber"_qs,
-                             u"cmdCalcScale"_qs,     u"cmdScaleReset"_qs,  u"txtModelSize"_qs};
-    for (const QString& next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), next);
-    }
+    verifyTabOrder({u"optModelInput(0)"_qs, u"txtSubjectSize"_qs, u"optSubjectInput(0)"_qs, u"chkWholeNumber"_qs,
+                    u"cmdCalcScale"_qs, u"cmdScaleReset"_qs, u"txtModelSize"_qs});
 
     // Each group is entered at its own selected button, also after Reset.
-    choose(s.modelUnit(2));
-    choose(s.subjectUnit(3));
+    click(s.modelUnit(2));
+    click(s.subjectUnit(3));
     s.model()->setFocus();
-    QTest::keyClick(s.model(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), s.modelUnit(2));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), s.subjectUnit(3));
+    verifyTabOrder({u"optModelInput(2)"_qs, u"txtSubjectSize"_qs, u"optSubjectInput(3)"_qs});
     click(s.resetButton());
     s.subject()->setFocus();
-    QTest::keyClick(s.subject(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), s.subjectUnit(0));
+    verifyTabOrder({u"optSubjectInput(0)"_qs});
 }
 
 void tst_scale::access_keys()
@@ -339,12 +299,9 @@ void tst_scale::access_keys()
     QTRY_VERIFY(!s.wholeNumber()->isChecked());
 
     typeInto(s.model(), QStringLiteral("25"));
-    choose(s.modelUnit(1));
+    click(s.modelUnit(1));
     typeInto(s.subject(), QStringLiteral("1.8"));
-    altKey(s.window, 'c');
-    QTRY_COMPARE(s.answer(), QStringLiteral("1/7.2"));
-    QCOMPARE(s.subject()->text(), QStringLiteral("1.8")); // no "c" typed
-    QVERIFY(!s.frame.window->menuBar()->activeAction());
+    s.verifyAltCComputes(s.subject(), s.answerLabel(), QStringLiteral("1/7.2"));
     altKey(s.window, 'e');
     QTRY_VERIFY(s.answer().isEmpty());
     s.verifyStartingState();
@@ -354,17 +311,8 @@ void tst_scale::access_keys()
 void tst_scale::enter_and_escape_press_nothing()
 {
     ScaleWindow s;
-    MessageRecorder recorder;
-    typeInto(s.model(), QStringLiteral("10"));
-    typeInto(s.subject(), QStringLiteral("720"));
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        QTest::keyClick(s.subject(), key);
-    QTest::qWait(50);
-    QVERIFY(s.answer().isEmpty());
-    QCOMPARE(s.subject()->text(), QStringLiteral("720"));
-    QCOMPARE(recorder.messages, QStringList());
-    QVERIFY(!s.compute()->isDefault() && !s.compute()->autoDefault());
-    QVERIFY(!s.resetButton()->isDefault() && !s.resetButton()->autoDefault());
+    verifyEnterAndEscapePressNothing({{s.model(), QStringLiteral("10")}, {s.subject(), QStringLiteral("720")}}, s.answerLabel(),
+                                     {s.compute(), s.resetButton()});
 }
 
 void tst_scale::accessible_names()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Subject window driven as a user would: typing, clicks and access keys.
-#include "guiSupport.h"
+#include "scaledLengthWindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,63 +13,16 @@ using namespace pelvaro::test;
 
 namespace {
 
-// The Subject window of a fresh frame, and its controls by name.
-struct SubjectWindow {
-    Frame frame;
-    QMdiSubWindow* window = frame.open(QStringLiteral("mnuSubject"), QStringLiteral("frmSubject"));
-
-    template <class T = QWidget>
-    T* get(const QString& name) const { return find<T>(window, name); }
-    QLineEdit* edit(const QString& name) const { return get<QLineEdit>(name); }
-    QLineEdit* size() const { return edit(QStringLiteral("txtModelSize")); }
-    QLineEdit* scale() const { return edit(QStringLiteral("txtScale")); }
-    QLineEdit* invertScale() const { return edit(QStringLiteral("txtInvertScale")); }
-    QRadioButton* unit(int i) const { return get<QRadioButton>(QStringLiteral("optModelInput(%1)").arg(i)); }
-    QCheckBox* metric() const { return get<QCheckBox>(QStringLiteral("chkMetric")); }
-    QCheckBox* smallSubject() const { return get<QCheckBox>(QStringLiteral("chkSmallSubject")); }
-    QPushButton* compute() const { return get<QPushButton>(QStringLiteral("cmdCalcSubject")); }
-    QPushButton* resetButton() const { return get<QPushButton>(QStringLiteral("cmdScaleReset")); }
-    QString line(int i) const { return get<QLabel>(QStringLiteral("lblSubjectResult(%1)").arg(i))->text(); }
-    QWidget* logo() const { return get(QStringLiteral("imgKestrune")); }
-
-    // Fills the window by mouse and keyboard and presses Compute.
-    void enter(const QString& sizeText, int unitIndex, const QString& scaleText, bool inverted, bool metricDisplay) const
+// The Subject window of a fresh frame.
+struct SubjectWindow final : ScaledLengthWindow {
+    SubjectWindow()
+        : ScaledLengthWindow({.command = u"mnuSubject"_qs,
+                              .window = u"frmSubject"_qs,
+                              .size = u"txtModelSize"_qs,
+                              .compute = u"cmdCalcSubject"_qs,
+                              .reset = u"cmdScaleReset"_qs,
+                              .resultLine = u"lblSubjectResult(%1)"_qs})
     {
-        typeInto(size(), sizeText);
-        click(unit(unitIndex));
-        if (smallSubject()->isChecked() != inverted)
-            click(smallSubject());
-        typeInto(inverted ? invertScale() : scale(), scaleText);
-        if (metric()->isChecked() != metricDisplay)
-            click(metric());
-        click(compute());
-    }
-
-    // Every control as Reset leaves it.
-    void verifyStartingState() const
-    {
-        QVERIFY(size()->text().isEmpty());
-        QVERIFY(scale()->text().isEmpty());
-        QVERIFY(invertScale()->text().isEmpty());
-        QVERIFY(unit(0)->isChecked());
-        QVERIFY(line(0).isEmpty());
-        QVERIFY(line(1).isEmpty());
-        QVERIFY(metric()->isChecked());
-        QVERIFY(!smallSubject()->isChecked());
-        QVERIFY(!scale()->isHidden());
-        QVERIFY(!get(QStringLiteral("lblOneTo"))->isHidden());
-        QVERIFY(invertScale()->isHidden());
-        QVERIFY(get(QStringLiteral("lblToOne"))->isHidden());
-    }
-
-    // Leaves every control away from its starting state.
-    void disturb() const
-    {
-        typeInto(size(), QStringLiteral("10"));
-        click(unit(2));
-        click(smallSubject());
-        typeInto(invertScale(), QStringLiteral("20"));
-        click(metric());
     }
 };
 
@@ -102,10 +55,8 @@ private slots:
 void tst_subject::opens_in_its_starting_state()
 {
     SubjectWindow s;
-    QCOMPARE(s.window->windowTitle(), QStringLiteral("Subject"));
-    QCOMPARE(s.window->pos(), QPoint(0, 0));
+    s.verifyOpenedAs(QStringLiteral("Subject"));
     s.verifyStartingState();
-    QVERIFY(s.logo()->isHidden());
     QCOMPARE(s.smallSubject()->text(), QStringLiteral("&Subject is smaller than Model"));
     QCOMPARE(s.get<QGroupBox>(QStringLiteral("fraModelInput"))->title(), QStringLiteral("M&odel Size"));
     QTRY_COMPARE(QApplication::focusWidget(), s.size());
@@ -113,13 +64,7 @@ void tst_subject::opens_in_its_starting_state()
 
 void tst_subject::normal_form_multiplies_inverted_form_divides_data()
 {
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("scale");
-    QTest::addColumn<bool>("inverted");
-    QTest::addColumn<bool>("metric");
-    QTest::addColumn<QString>("line0");
-    QTest::addColumn<QString>("line1");
+    ScaledLengthWindow::addComputeColumns();
 
     QTest::newRow("10 cm at 1/72") << "10" << 1 << "72" << false << true << "7.2 meters" << "720 centimeters";
     QTest::newRow("1.5 m at 1/10") << "1.5" << 0 << "10" << false << true << "15 meters" << "1500 centimeters";
@@ -140,20 +85,8 @@ void tst_subject::normal_form_multiplies_inverted_form_divides_data()
 
 void tst_subject::normal_form_multiplies_inverted_form_divides()
 {
-    QFETCH(QString, size);
-    QFETCH(int, unit);
-    QFETCH(QString, scale);
-    QFETCH(bool, inverted);
-    QFETCH(bool, metric);
-    QFETCH(QString, line0);
-    QFETCH(QString, line1);
-
     SubjectWindow s;
-    MessageRecorder recorder;
-    s.enter(size, unit, scale, inverted, metric);
-    QCOMPARE(recorder.messages, QStringList());
-    QCOMPARE(s.line(0), line0);
-    QCOMPARE(s.line(1), line1);
+    s.verifyRowComputes();
 }
 
 void tst_subject::failed_checks_message_focus_and_select_data()
@@ -162,9 +95,7 @@ void tst_subject::failed_checks_message_focus_and_select_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("scale");
     QTest::addColumn<bool>("inverted");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("selected");
+    addFailedCheckColumns();
 
     QTest::newRow("all empty") << "" << 0 << "" << false << "Enter the Model's Actual Size" << "txtModelSize" << false;
     QTest::newRow("empty size, bad scale") << "" << 0 << "x" << false << "Enter the Model's Actual Size" << "txtModelSize" << false;
@@ -188,17 +119,11 @@ void tst_subject::failed_checks_message_focus_and_select()
     QFETCH(int, unit);
     QFETCH(QString, scale);
     QFETCH(bool, inverted);
-    QFETCH(QString, message);
-    QFETCH(QString, focus);
-    QFETCH(bool, selected);
 
     SubjectWindow s;
     MessageRecorder recorder;
     s.enter(size, unit, scale, inverted, true);
-    QCOMPARE(recorder.messages, QStringList {message});
-    auto* focused = s.edit(focus);
-    QTRY_COMPARE(QApplication::focusWidget(), focused);
-    QCOMPARE(wholeTextSelected(focused), selected);
+    s.verifyRowFailedCheck(recorder);
     QCOMPARE(s.size()->text(), size);
     QCOMPARE((inverted ? s.invertScale() : s.scale())->text(), scale);
     QVERIFY(s.line(0).isEmpty());
@@ -233,10 +158,7 @@ void tst_subject::failed_check_keeps_the_previous_result()
 
 void tst_subject::negative_size_resets_every_control_data()
 {
-    QTest::addColumn<QString>("size");
-    QTest::newRow("exponent") << "1e-3";
-    QTest::newRow("leading") << "-5";
-    QTest::newRow("trailing") << "5-";
+    addNegativeSizeRows("size");
 }
 
 void tst_subject::negative_size_resets_every_control()
@@ -270,29 +192,17 @@ void tst_subject::credits_show_the_logo_and_empty_the_size()
     SubjectWindow s;
     MessageRecorder recorder;
     s.enter(QStringLiteral("10"), 1, QStringLiteral("72"), false, true);
-    bool logoHiddenDuringMessage = false;
-    recorder.onMessage = [&](const QString&) { logoHiddenDuringMessage = s.logo()->isHidden(); };
-
-    typeInto(s.size(), QStringLiteral("Corin Ashdale"));
-    typeInto(s.scale(), QStringLiteral("not a number"));
-    click(s.compute());
-
-    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Application designed and built by Corin Ashdale, BA, AIT")});
-    QVERIFY(logoHiddenDuringMessage);
-    QVERIFY(!s.logo()->isHidden());
+    s.verifyCreditsShownBy(recorder, [&] {
+        typeInto(s.size(), QStringLiteral("Corin Ashdale"));
+        typeInto(s.scale(), QStringLiteral("not a number"));
+        click(s.compute());
+    });
     QVERIFY(s.size()->text().isEmpty());
     QCOMPARE(s.scale()->text(), QStringLiteral("not a number"));
     QCOMPARE(s.line(0), QStringLiteral("7.2 meters"));
     QCOMPARE(s.line(1), QStringLiteral("720 centimeters"));
     QTRY_COMPARE(QApplication::focusWidget(), s.size());
-
-    // The logo outlives Reset, but not the window.
-    click(s.resetButton());
-    QVERIFY(!s.logo()->isHidden());
-    s.window->close();
-    s.frame.open(QStringLiteral("mnuSubject"), QStringLiteral("frmSubject"));
-    QTRY_COMPARE(s.frame.openChildren().size(), 1);
-    QVERIFY(find(s.frame.openChildren().constFirst(), QStringLiteral("imgKestrune"))->isHidden());
+    s.verifyLogoOutlivesResetButNotTheWindow(s.resetButton());
 }
 
 void tst_subject::changing_units_display_or_form_leaves_the_result()
@@ -313,48 +223,27 @@ void tst_subject::tab_order_puts_the_scale_box_last()
 {
     SubjectWindow s;
     QTRY_COMPARE(QApplication::focusWidget(), s.size());
-    const QStringList normal {u"optModelInput(0)"_qs, u"chkMetric"_qs,       u"cmdCalcSubject"_qs, u"cmdScaleReset"_qs,
-                              u"chkSmallSubject"_qs,  u"txtScale"_qs,        u"txtModelSize"_qs};
-    for (const QString& next : normal) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), next);
-    }
+    verifyTabOrder({u"optModelInput(0)"_qs, u"chkMetric"_qs, u"cmdCalcSubject"_qs, u"cmdScaleReset"_qs, u"chkSmallSubject"_qs,
+                    u"txtScale"_qs, u"txtModelSize"_qs});
 
     // The inverted box takes the same place; the group is entered at the selected unit.
     click(s.unit(3));
     click(s.smallSubject());
     s.size()->setFocus();
-    const QStringList inverted {u"optModelInput(3)"_qs, u"chkMetric"_qs,       u"cmdCalcSubject"_qs, u"cmdScaleReset"_qs,
-                                u"chkSmallSubject"_qs,  u"txtInvertScale"_qs,  u"txtModelSize"_qs};
-    for (const QString& next : inverted) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), next);
-    }
+    verifyTabOrder({u"optModelInput(3)"_qs, u"chkMetric"_qs, u"cmdCalcSubject"_qs, u"cmdScaleReset"_qs, u"chkSmallSubject"_qs,
+                    u"txtInvertScale"_qs, u"txtModelSize"_qs});
 }
 
 void tst_subject::access_keys()
 {
     SubjectWindow s;
     MessageRecorder recorder;
-    s.metric()->setFocus();
-    altKey(s.window, 'o');
-    QTRY_COMPARE(QApplication::focusWidget(), s.size());
-    altKey(s.window, 'm');
-    QTRY_COMPARE(QApplication::focusWidget(), s.scale());
-    altKey(s.window, 's');
-    QTRY_VERIFY(s.smallSubject()->isChecked());
-    altKey(s.window, 'm');
-    QTRY_COMPARE(QApplication::focusWidget(), s.invertScale());
-    altKey(s.window, 'd');
-    QTRY_VERIFY(!s.metric()->isChecked());
+    s.verifyAccessKeysReachTheControls('o', 's');
 
     typeInto(s.size(), QStringLiteral("30"));
     click(s.unit(1));
     typeInto(s.invertScale(), QStringLiteral("6"));
-    altKey(s.window, 'c');
-    QTRY_COMPARE(s.line(1), QStringLiteral("1.97 inches"));
-    QCOMPARE(s.invertScale()->text(), QStringLiteral("6")); // no "c" typed
-    QVERIFY(!s.frame.window->menuBar()->activeAction());
+    s.verifyAltCComputes(s.invertScale(), s.lineLabel(1), QStringLiteral("1.97 inches"));
     altKey(s.window, 'e');
     QTRY_VERIFY(s.line(0).isEmpty());
     s.verifyStartingState();
@@ -364,17 +253,7 @@ void tst_subject::access_keys()
 void tst_subject::enter_and_escape_press_nothing()
 {
     SubjectWindow s;
-    MessageRecorder recorder;
-    typeInto(s.size(), QStringLiteral("10"));
-    typeInto(s.scale(), QStringLiteral("72"));
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        QTest::keyClick(s.scale(), key);
-    QTest::qWait(50);
-    QVERIFY(s.line(0).isEmpty());
-    QCOMPARE(s.scale()->text(), QStringLiteral("72"));
-    QCOMPARE(recorder.messages, QStringList());
-    QVERIFY(!s.compute()->isDefault() && !s.compute()->autoDefault());
-    QVERIFY(!s.resetButton()->isDefault() && !s.resetButton()->autoDefault());
+    s.verifyEnterAndEscapePressNothing();
 }
 
 void tst_subject::accessible_names()
