@@ -16,6 +16,19 @@ namespace pelvaro {
 
 namespace {
 
+// A result wider than its line (fifteen digits and a long unit) would be cut
+// at both ends, showing digits that are not the number: it shrinks instead.
+void showFitted(QLabel* label, const std::string& text)
+{
+    label->setFont(QFont());
+    label->setText(QString::fromStdString(text));
+    QFont font = label->font();
+    while (label->sizeHint().width() > label->width() && font.pointSizeF() > 4.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+    }
+}
+
 bool isComputeKey(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_C && event->modifiers() == Qt::AltModifier;
@@ -96,11 +109,11 @@ void CalculatorWindow::apply(const calc::Verdict& verdict)
                 message(v.message);
                 focus(v.focus, true);
             } else if constexpr (std::is_same_v<T, calc::LengthResult>) {
-                m_resultLines[0]->setText(QString::fromStdString(v.line0));
-                m_resultLines[1]->setText(QString::fromStdString(v.line1));
+                showFitted(m_resultLines[0], v.line0);
+                showFitted(m_resultLines[1], v.line1);
             } else {
                 static_assert(std::is_same_v<T, calc::ScaleResult>);
-                qobject_cast<QLabel*>(control(calc::Control::ScaleAnswer))->setText(QString::fromStdString(v.answer));
+                showFitted(qobject_cast<QLabel*>(control(calc::Control::ScaleAnswer)), v.answer);
             }
         },
         verdict);

@@ -17,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <functional>
@@ -107,6 +109,25 @@ struct Frame final {
 
     std::unique_ptr<frmMDI> window;
 };
+
+// Hands the modal box that the next step opens to `inspect`, then closes it
+// whatever `inspect` found, so a failed check never leaves a modal loop
+// running (the test would hang instead of failing).
+inline void whenModalShown(std::function<void(QWidget*)> inspect)
+{
+    QTimer::singleShot(0, [inspect = std::move(inspect)] {
+        QDeadlineTimer deadline(5000);
+        while (!QApplication::activeModalWidget() && !deadline.hasExpired())
+            QTest::qWait(10);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            qWarning("no modal window came up");
+            return;
+        }
+        const auto closeIt = qScopeGuard([modal] { modal->close(); });
+        inspect(modal);
+    });
+}
 
 // Types into a text box as the user would, replacing what it held.
 inline void typeInto(QLineEdit* edit, const QString& text)

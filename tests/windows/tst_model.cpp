@@ -46,6 +46,7 @@ private slots:
     void a_click_anywhere_on_an_option_button_selects_it();
     void changing_units_or_display_leaves_the_result();
     void selection_is_in_place_after_the_real_box_closes();
+    void a_long_result_shrinks_to_fit_its_line();
     void tab_order_follows_the_window_table();
     void tab_enters_the_unit_group_at_the_selected_button();
     void access_keys();
@@ -207,9 +208,8 @@ void tst_model::selection_is_in_place_after_the_real_box_closes()
     bool hasIcon = true;
     QList<QAbstractButton*> buttons;
     // The real box, closed by OK once it is up.
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    whenModalShown([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         title = box->windowTitle();
         text = box->text();
@@ -230,6 +230,22 @@ void tst_model::selection_is_in_place_after_the_real_box_closes()
     // The next key typed replaces the whole entry.
     QTest::keyClicks(m.size(), QStringLiteral("7"));
     QCOMPARE(m.size()->text(), QStringLiteral("7"));
+}
+
+void tst_model::a_long_result_shrinks_to_fit_its_line()
+{
+    ModelWindow m;
+    MessageRecorder recorder;
+    QLabel* line = m.lineLabel(1);
+    const qreal normalSize = line->font().pointSizeF();
+    m.enter(QStringLiteral("123456789012345678901"), 1, QStringLiteral("1"), false, true);
+    QCOMPARE(m.line(1), QStringLiteral("1.23456789012346E+20 centimeters"));
+    QVERIFY2(line->sizeHint().width() <= line->width(), qPrintable(QString::number(line->sizeHint().width())));
+    QVERIFY(line->font().pointSizeF() < normalSize);
+
+    m.enter(QStringLiteral("10"), 0, QStringLiteral("72"), false, true);
+    QCOMPARE(line->font().pointSizeF(), normalSize);
+    QCOMPARE(recorder.messages, QStringList());
 }
 
 void tst_model::tab_order_follows_the_window_table()
