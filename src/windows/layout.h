@@ -72,7 +72,6 @@ public:
     }
 
     [[nodiscard]] const ControlSpec& row(std::u16string_view name) const;
-    [[nodiscard]] const Twips& twips() const { return m_twips; }
 
 private:
     void place(QWidget* widget, const ControlSpec& row) const;

@@ -14,8 +14,6 @@ MessagePresenter& presenter()
     return current;
 }
 
-} // namespace
-
 void execMessageBox(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pelvaro"), text, QMessageBox::Ok, parent);
@@ -25,6 +23,8 @@ void execMessageBox(QWidget* parent, const QString& text)
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
+
+} // namespace
 
 void showMessage(QWidget* parent, const QString& text)
 {

@@ -20,7 +20,4 @@ void showMessage(QWidget* parent, const QString& text);
 // the one it replaced.
 MessagePresenter setMessagePresenter(MessagePresenter presenter);
 
-// The real box, for the presenter that tests do not replace.
-void execMessageBox(QWidget* parent, const QString& text);
-
 } // namespace pelvaro
