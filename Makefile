@@ -3,6 +3,12 @@
 # Debian packages the build needs when they are missing.
 
 PACKAGES := g++ cmake ninja-build qt6-base-dev fonts-dejavu-core
+# What `make check` needs beyond the build: a real X server and window manager,
+# the accessibility bus and its Python client, the desktop-file and AppStream
+# validators, the Debian packaging tools and clang for the fuzz targets.
+CHECK_PACKAGES := xvfb xauth openbox xdotool x11-utils imagemagick dbus dbus-x11 \
+	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev fakeroot file \
+	clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
@@ -16,7 +22,8 @@ build: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 
-check: deps
+check:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(CHECK_PACKAGES)"
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
