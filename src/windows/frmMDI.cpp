@@ -69,6 +69,21 @@ struct Menu {
 
 constexpr double twipsPerInch = 1440.0;
 
+// The client area asks for its size from the twips table; the frame sizes
+// itself around it, menu bar and borders as its own layout measures them.
+class Workspace final : public QMdiArea {
+public:
+    Workspace(QSize client, QWidget* parent)
+        : QMdiArea(parent)
+        , m_client(client)
+    {
+    }
+    [[nodiscard]] QSize sizeHint() const override { return m_client; }
+
+private:
+    QSize m_client;
+};
+
 } // namespace
 
 QPointF centredOrigin(QSizeF screen, QSizeF frame)
@@ -90,7 +105,7 @@ frmMDI::frmMDI(QWidget* parent)
     : QMainWindow(parent)
     , m_context {Twips::fitting(layouts(), QApplication::font(), style()),
                  calc::NumberFormat {QLocale::system().decimalPoint().toStdString()}}
-    , m_mdi(new QMdiArea(this))
+    , m_mdi(new Workspace(m_context.twips.size(clientWidth, clientHeight), this))
 {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QStringLiteral("Pelvaro"));
@@ -117,8 +132,7 @@ frmMDI::frmMDI(QWidget* parent)
     });
     addAction(menuKey);
 
-    const QSize client = m_context.twips.size(clientWidth, clientHeight);
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    resize(sizeHint());
 }
 
 void frmMDI::buildMenus()
