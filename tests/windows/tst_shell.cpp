@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 
 using namespace pelvaro;
 using namespace pelvaro::test;
@@ -56,6 +57,7 @@ class tst_shell final : public QObject {
 private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
+    void the_style_asked_for_is_in_use();
     void centring_follows_the_formula();
     void frame_starts_centred_and_empty();
     void menu_bar_has_every_command_in_order();
@@ -70,6 +72,16 @@ private slots:
     void no_caption_is_clipped();
     void twips_keep_the_proportions_of_the_tables();
 };
+
+void tst_shell::the_style_asked_for_is_in_use()
+{
+    // An unknown name would fall back to the default style without a word,
+    // and the run meant for another style would test the default again.
+    const QString asked = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+    if (asked.isEmpty())
+        QSKIP("no style asked for");
+    QCOMPARE(QApplication::style()->name().toLower(), asked.toLower());
+}
 
 void tst_shell::centring_follows_the_formula()
 {
