@@ -5,9 +5,8 @@
 #include "frmAbout.h"
 #include "frmConversion.h"
 #include "frmInstructions.h"
-#include "frmModel.h"
 #include "frmScale.h"
-#include "frmSubject.h"
+#include "frmScaledLength.h"
 #include "pictures.h"
 
 #include <QAction>
@@ -40,9 +39,21 @@ ChildWindow* create(const WindowContext& context)
     return new Window(context);
 }
 
+template <const ScaledLengthForm& form>
+ChildWindow* createScaledLength(const WindowContext& context)
+{
+    return new frmScaledLength(form, context);
+}
+
+template <const ScaledLengthForm& form>
+LayoutTable scaledLengthLayout()
+{
+    return form.layout;
+}
+
 constexpr std::array childWindowTypes {
-    ChildWindowType {u"mnuModel", &create<frmModel>, &frmModel::layout},
-    ChildWindowType {u"mnuSubject", &create<frmSubject>, &frmSubject::layout},
+    ChildWindowType {u"mnuModel", &createScaledLength<modelForm>, &scaledLengthLayout<modelForm>},
+    ChildWindowType {u"mnuSubject", &createScaledLength<subjectForm>, &scaledLengthLayout<subjectForm>},
     ChildWindowType {u"mnuScale", &create<frmScale>, &frmScale::layout},
     ChildWindowType {u"mnuConversion", &create<frmConversion>, &frmConversion::layout},
     ChildWindowType {u"mnuPelvaro", &create<frmAbout>, &frmAbout::layout},
