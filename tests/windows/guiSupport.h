@@ -155,13 +155,17 @@ inline bool wholeTextSelected(const QLineEdit* edit)
 }
 
 // A minus sign anywhere in a size, as an exponent's or around the number:
-// each is a negative size to the windows that reset on one.
+// each is a negative size to the windows that reset on one. Row name, text.
+inline QList<std::pair<const char*, QString>> negativeSizes()
+{
+    return {{"exponent", QStringLiteral("1e-3")}, {"leading", QStringLiteral("-5")}, {"trailing", QStringLiteral("5-")}};
+}
+
 inline void addNegativeSizeRows(const char* column)
 {
     QTest::addColumn<QString>(column);
-    QTest::newRow("exponent") << QStringLiteral("1e-3");
-    QTest::newRow("leading") << QStringLiteral("-5");
-    QTest::newRow("trailing") << QStringLiteral("5-");
+    for (const auto& [name, text] : negativeSizes())
+        QTest::newRow(name) << text;
 }
 
 // The columns a table of failed checks ends with, after the entries: the

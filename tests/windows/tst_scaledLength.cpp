@@ -1,0 +1,600 @@
+// SPDX-License-Identifier: MIT
+// The Model and Subject windows driven as a user would: typing, clicks and
+// access keys. Every test runs in both windows; the window is a column of
+// each table, so a case added for one runs for the other.
+#include "scaledLengthWindow.h"
+#include "windows/pictures.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+using namespace pelvaro;
+using namespace pelvaro::test;
+
+namespace {
+
+// Entries that compute, and the lines they give in metric and the first
+// line in imperial.
+struct Sample {
+    QString size;
+    int unit;
+    QString scale;
+    QString line0;
+    QString line1;
+    QString imperialLine0;
+};
+
+// What a test needs to know of one window beyond its control names.
+struct WindowCase {
+    ScaledLengthNames names;
+    QString title;
+    QString sizeFrame;
+    QString sizeFrameTitle;
+    QString smallSubjectCaption;
+    QString sizeAccessibleName;
+    QString emptySizeMessage;
+    char sizeKey;
+    char smallSubjectKey;
+    // The stops after the unit group, with the normal scale box shown.
+    QStringList tabOrder;
+    Sample sample;
+};
+
+const std::array<WindowCase, 2>& windows()
+{
+    static const std::array<WindowCase, 2> cases {
+        WindowCase {.names = {.command = u"mnuModel"_qs,
+                              .window = u"frmModel"_qs,
+                              .size = u"txtSubjectSize"_qs,
+                              .compute = u"cmdCalcModel"_qs,
+                              .reset = u"cmdModelReset"_qs,
+                              .resultLine = u"lblModelResult(%1)"_qs},
+                    .title = u"Model"_qs,
+                    .sizeFrame = u"fraSubjectInput"_qs,
+                    .sizeFrameTitle = u"&Subject Size"_qs,
+                    .smallSubjectCaption = u"Su&bject is smaller than Model"_qs,
+                    .sizeAccessibleName = u"Subject Size"_qs,
+                    .emptySizeMessage = u"Enter the Subject's Actual Size"_qs,
+                    .sizeKey = 's',
+                    .smallSubjectKey = 'b',
+                    .tabOrder = {u"txtScale"_qs, u"chkMetric"_qs, u"chkSmallSubject"_qs, u"cmdCalcModel"_qs, u"cmdModelReset"_qs},
+                    .sample = {u"10"_qs, 0, u"72"_qs, u"0.14 meters"_qs, u"13.89 centimeters"_qs, u"0.46 feet"_qs}},
+        WindowCase {.names = {.command = u"mnuSubject"_qs,
+                              .window = u"frmSubject"_qs,
+                              .size = u"txtModelSize"_qs,
+                              .compute = u"cmdCalcSubject"_qs,
+                              .reset = u"cmdScaleReset"_qs,
+                              .resultLine = u"lblSubjectResult(%1)"_qs},
+                    .title = u"Subject"_qs,
+                    .sizeFrame = u"fraModelInput"_qs,
+                    .sizeFrameTitle = u"M&odel Size"_qs,
+                    .smallSubjectCaption = u"&Subject is smaller than Model"_qs,
+                    .sizeAccessibleName = u"Model Size"_qs,
+                    .emptySizeMessage = u"Enter the Model's Actual Size"_qs,
+                    .sizeKey = 'o',
+                    .smallSubjectKey = 's',
+                    .tabOrder = {u"chkMetric"_qs, u"cmdCalcSubject"_qs, u"cmdScaleReset"_qs, u"chkSmallSubject"_qs, u"txtScale"_qs},
+                    .sample = {u"10"_qs, 1, u"72"_qs, u"7.2 meters"_qs, u"720 centimeters"_qs, u"23.62 feet"_qs}},
+    };
+    return cases;
+}
+
+const WindowCase& windowCase(const QString& title)
+{
+    for (const WindowCase& w : windows())
+        if (w.title == title)
+            return w;
+    qFatal("no window %s", qPrintable(title));
+}
+
+// The first column of every table: the window, by its title.
+void addWindowColumn() { QTest::addColumn<QString>("window"); }
+
+// A row named after the window and the case.
+QTestData& windowRow(const WindowCase& w, const char* name)
+{
+    return QTest::addRow("%s: %s", qPrintable(w.title), name) << w.title;
+}
+
+// A table with nothing but the window: the test runs once in each.
+void addWindowRows()
+{
+    addWindowColumn();
+    for (const WindowCase& w : windows())
+        QTest::newRow(qPrintable(w.title)) << w.title;
+}
+
+// The window of the current row, opened in a fresh frame.
+struct Window final : ScaledLengthWindow {
+    explicit Window(const WindowCase& w)
+        : ScaledLengthWindow(w.names)
+        , spec(w)
+    {
+    }
+
+    // Enters the window's sample that computes, and checks its lines.
+    void enterSample() const
+    {
+        enter(spec.sample.size, spec.sample.unit, spec.sample.scale, false, true);
+        QCOMPARE(line(0), spec.sample.line0);
+    }
+
+    void verifySampleResult() const
+    {
+        QCOMPARE(line(0), spec.sample.line0);
+        QCOMPARE(line(1), spec.sample.line1);
+    }
+
+    const WindowCase& spec;
+};
+
+const WindowCase& fetchWindow()
+{
+    QFETCH(QString, window);
+    return windowCase(window);
+}
+
+} // namespace
+
+class tst_scaledLength final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void opens_in_its_starting_state_data() { addWindowRows(); }
+    void opens_in_its_starting_state();
+    void computes_from_what_is_typed_data();
+    void computes_from_what_is_typed();
+    void failed_checks_message_focus_and_select_data();
+    void failed_checks_message_focus_and_select();
+    void failed_check_keeps_the_previous_result_data();
+    void failed_check_keeps_the_previous_result();
+    void negative_size_resets_every_control_data();
+    void negative_size_resets_every_control();
+    void reset_button_restores_the_starting_state_data() { addWindowRows(); }
+    void reset_button_restores_the_starting_state();
+    void credits_show_the_logo_and_empty_the_size_data();
+    void credits_show_the_logo_and_empty_the_size();
+    void scale_form_toggle_empties_the_hidden_box_data() { addWindowRows(); }
+    void scale_form_toggle_empties_the_hidden_box();
+    void a_click_anywhere_on_an_option_button_selects_it_data() { addWindowRows(); }
+    void a_click_anywhere_on_an_option_button_selects_it();
+    void changing_units_display_or_form_leaves_the_result_data() { addWindowRows(); }
+    void changing_units_display_or_form_leaves_the_result();
+    void selection_is_in_place_after_the_real_box_closes_data() { addWindowRows(); }
+    void selection_is_in_place_after_the_real_box_closes();
+    void a_long_result_shrinks_to_fit_its_line_data() { addWindowRows(); }
+    void a_long_result_shrinks_to_fit_its_line();
+    void tab_order_follows_the_window_table_data() { addWindowRows(); }
+    void tab_order_follows_the_window_table();
+    void tab_enters_the_unit_group_at_the_selected_button_data() { addWindowRows(); }
+    void tab_enters_the_unit_group_at_the_selected_button();
+    void access_keys_data();
+    void access_keys();
+    void enter_and_escape_press_nothing_data() { addWindowRows(); }
+    void enter_and_escape_press_nothing();
+    void window_is_fixed_in_the_corner_data() { addWindowRows(); }
+    void window_is_fixed_in_the_corner();
+    void accessible_names_data() { addWindowRows(); }
+    void accessible_names();
+};
+
+void tst_scaledLength::opens_in_its_starting_state()
+{
+    const WindowCase& w = fetchWindow();
+    Window s(w);
+    s.verifyOpenedAs(w.title);
+    s.verifyStartingState();
+    QCOMPARE(s.smallSubject()->text(), w.smallSubjectCaption);
+    QCOMPARE(s.get<QGroupBox>(w.sizeFrame)->title(), w.sizeFrameTitle);
+    QTRY_COMPARE(QApplication::focusWidget(), s.size());
+}
+
+void tst_scaledLength::computes_from_what_is_typed_data()
+{
+    addWindowColumn();
+    ScaledLengthWindow::addComputeColumns();
+
+    // The Model window divides by the scale in the normal form.
+    const WindowCase& m = windowCase(u"Model"_qs);
+    windowRow(m, "10 m at 1/72 metric") << "10" << 0 << "72" << false << true << "0.14 meters" << "13.89 centimeters";
+    windowRow(m, "10 m at 1/72 imperial") << "10" << 0 << "72" << false << false << "0.46 feet" << "5.47 inches";
+    windowRow(m, "900 cm at 1/72") << "900" << 1 << "72" << false << true << "0.12 meters" << "12.5 centimeters";
+    windowRow(m, "40 ft at 1/48") << "40" << 2 << "48" << false << false << "0.83 feet" << "10 inches";
+    windowRow(m, "inches metric") << "12" << 3 << "1" << false << true << "0.3 meters" << "30.48 centimeters";
+    windowRow(m, "inverted 2 cm at 20/1") << "2" << 1 << "20" << true << true << "0.4 meters" << "40 centimeters";
+    windowRow(m, "negative scale") << "10" << 0 << "-72" << false << true << "-0.14 meters" << "-13.89 centimeters";
+
+    // The Subject window multiplies by it.
+    const WindowCase& s = windowCase(u"Subject"_qs);
+    windowRow(s, "10 cm at 1/72") << "10" << 1 << "72" << false << true << "7.2 meters" << "720 centimeters";
+    windowRow(s, "1.5 m at 1/10") << "1.5" << 0 << "10" << false << true << "15 meters" << "1500 centimeters";
+    windowRow(s, "10 in at 1/48 imperial") << "10" << 3 << "48" << false << false << "40 feet" << "480 inches";
+    windowRow(s, "1 ft at 1/12 imperial") << "1" << 2 << "12" << false << false << "12 feet" << "144 inches";
+    windowRow(s, "1 cm at 1/100 singular") << "1" << 1 << "100" << false << true << "1 meter" << "100 centimeters";
+    windowRow(s, "6 in at 1/2 singular") << "6" << 3 << "2" << false << false << "1 foot" << "12 inches";
+    windowRow(s, "2.54 cm imperial") << "2.54" << 1 << "1" << false << false << "0.08 feet" << "1 inch";
+    windowRow(s, "1 m imperial") << "1" << 0 << "1" << false << false << "3.28 feet" << "39.37 inches";
+    windowRow(s, "1 in at 1/100 metric") << "1" << 3 << "100" << false << true << "2.54 meters" << "254 centimeters";
+    windowRow(s, "scale 0 gives 0") << "10" << 1 << "0" << false << true << "0 meters" << "0 centimeters";
+    windowRow(s, "negative scale") << "10" << 1 << "-72" << false << true << "-7.2 meters" << "-720 centimeters";
+    windowRow(s, "inverted 30 cm at 6/1") << "30" << 1 << "6" << true << true << "0.05 meters" << "5 centimeters";
+    windowRow(s, "inverted half to even") << "25" << 1 << "2" << true << true << "0.12 meters" << "12.5 centimeters";
+    windowRow(s, "inverted imperial") << "0.5" << 3 << "2" << true << false << "0.02 feet" << "0.25 inches";
+    windowRow(s, "inverted negative") << "10" << 1 << "-2" << true << true << "-0.05 meters" << "-5 centimeters";
+}
+
+void tst_scaledLength::computes_from_what_is_typed()
+{
+    Window s(fetchWindow());
+    s.verifyRowComputes();
+}
+
+void tst_scaledLength::failed_checks_message_focus_and_select_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<bool>("inverted");
+    addFailedCheckColumns();
+
+    const QString numbersOnly = u"Enter Numbers Only"_qs;
+    const QString modelScale = u"Enter the Model's Scale"_qs;
+    const QString zeroScale = u"The scale cannot be zero"_qs;
+    const QString tooLarge = u"The result is too large to compute"_qs;
+    const QString txtScale = u"txtScale"_qs;
+    const QString txtInvertScale = u"txtInvertScale"_qs;
+
+    for (const WindowCase& w : windows()) {
+        const QString& size = w.names.size;
+        windowRow(w, "all empty") << "" << 0 << "" << false << w.emptySizeMessage << size << false;
+        windowRow(w, "empty size, bad scale") << "" << 0 << "x" << false << w.emptySizeMessage << size << false;
+        windowRow(w, "one blank") << " " << 0 << "72" << false << numbersOnly << size << true;
+        windowRow(w, "12abc") << "12abc" << 0 << "72" << false << numbersOnly << size << true;
+        windowRow(w, "12abc, empty scale") << "12abc" << 0 << "" << false << numbersOnly << size << true;
+        windowRow(w, "credits with a blank") << " kestrune" << 0 << "72" << false << numbersOnly << size << true;
+        windowRow(w, "empty scale") << "10" << 0 << "" << false << modelScale << txtScale << false;
+        windowRow(w, "empty inverted scale") << "10" << 0 << "" << true << modelScale << txtInvertScale << false;
+        windowRow(w, "credits phrase as scale") << "10" << 0 << "kestrune" << false << numbersOnly << txtScale << true;
+        windowRow(w, "x inverted") << "10" << 0 << "x" << true << numbersOnly << txtInvertScale << true;
+        windowRow(w, "size overflows") << "1e308" << 0 << "1" << false << tooLarge << size << true;
+    }
+
+    // A zero scale is refused where it divides; a product or a quotient
+    // beyond the doubles is refused in either window.
+    const WindowCase& m = windowCase(u"Model"_qs);
+    windowRow(m, "zero scale") << "10" << 0 << "0" << false << zeroScale << txtScale << true;
+    windowRow(m, "0 by zero scale") << "0" << 0 << "0" << false << zeroScale << txtScale << true;
+    windowRow(m, "product overflows") << "1e300" << 1 << "1e300" << true << tooLarge << m.names.size << true;
+    windowRow(m, "quotient overflows") << "1e300" << 1 << "1e-300" << false << tooLarge << m.names.size << true;
+    const WindowCase& s = windowCase(u"Subject"_qs);
+    windowRow(s, "inverted scale 0") << "10" << 0 << "0" << true << zeroScale << txtInvertScale << true;
+    windowRow(s, "inverted 0 by 0") << "0" << 0 << "0" << true << zeroScale << txtInvertScale << true;
+    windowRow(s, "product overflows") << "1e300" << 1 << "1e300" << false << tooLarge << s.names.size << true;
+    windowRow(s, "quotient overflows") << "1e300" << 1 << "1e-300" << true << tooLarge << s.names.size << true;
+}
+
+void tst_scaledLength::failed_checks_message_focus_and_select()
+{
+    QFETCH(QString, size);
+    QFETCH(int, unit);
+    QFETCH(QString, scale);
+    QFETCH(bool, inverted);
+
+    Window s(fetchWindow());
+    MessageRecorder recorder;
+    s.enter(size, unit, scale, inverted, true);
+    s.verifyRowFailedCheck(recorder);
+    QCOMPARE(s.size()->text(), size);
+    QCOMPARE((inverted ? s.invertScale() : s.scale())->text(), scale);
+    QVERIFY(s.line(0).isEmpty());
+}
+
+void tst_scaledLength::failed_check_keeps_the_previous_result_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<bool>("inverted");
+
+    for (const WindowCase& w : windows()) {
+        windowRow(w, "size emptied") << "" << "72" << false;
+        windowRow(w, "bad scale") << "10" << "abc" << false;
+        windowRow(w, "scale emptied") << "10" << "" << true;
+    }
+    windowRow(windowCase(u"Model"_qs), "zero scale") << "10" << "0" << false;
+    windowRow(windowCase(u"Subject"_qs), "zero inverted scale") << "10" << "0" << true;
+}
+
+void tst_scaledLength::failed_check_keeps_the_previous_result()
+{
+    QFETCH(QString, size);
+    QFETCH(QString, scale);
+    QFETCH(bool, inverted);
+
+    Window s(fetchWindow());
+    MessageRecorder recorder;
+    s.enterSample();
+    s.enter(size, s.spec.sample.unit, scale, inverted, true);
+    QCOMPARE(recorder.messages.size(), 1);
+    s.verifySampleResult();
+}
+
+void tst_scaledLength::negative_size_resets_every_control_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("size");
+    for (const WindowCase& w : windows())
+        for (const auto& [name, text] : negativeSizes())
+            windowRow(w, name) << text;
+}
+
+void tst_scaledLength::negative_size_resets_every_control()
+{
+    QFETCH(QString, size);
+
+    Window s(fetchWindow());
+    MessageRecorder recorder;
+    s.enterSample();
+    // Every control away from its starting state, then a minus anywhere.
+    s.enter(size, 2, QStringLiteral("20"), true, false);
+    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Cannot compute negative sizes")});
+    s.verifyStartingState();
+    QCOMPARE(QApplication::focusWidget(), s.compute()); // not moved
+}
+
+void tst_scaledLength::reset_button_restores_the_starting_state()
+{
+    Window s(fetchWindow());
+    MessageRecorder recorder;
+    s.enterSample();
+    s.disturb();
+    QVERIFY(!s.line(0).isEmpty());
+    click(s.resetButton());
+    s.verifyStartingState();
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_scaledLength::credits_show_the_logo_and_empty_the_size_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("phrase");
+    for (const WindowCase& w : windows()) {
+        windowRow(w, "capitals") << "CORIN ASHDALE";
+        windowRow(w, "mixed case") << "Corin Ashdale";
+    }
+}
+
+void tst_scaledLength::credits_show_the_logo_and_empty_the_size()
+{
+    QFETCH(QString, phrase);
+
+    Window s(fetchWindow());
+    MessageRecorder recorder;
+    s.enterSample();
+    s.verifyCreditsShownBy(recorder, [&] {
+        typeInto(s.size(), phrase);
+        typeInto(s.scale(), QStringLiteral("not a number"));
+        click(s.compute());
+    });
+    QCOMPARE(s.logo()->toolTip(), QString::fromUtf16(contactAddress));
+    QVERIFY(s.size()->text().isEmpty());
+    QCOMPARE(s.scale()->text(), QStringLiteral("not a number"));
+    s.verifySampleResult();
+    QTRY_COMPARE(QApplication::focusWidget(), s.size());
+    s.verifyLogoOutlivesResetButNotTheWindow(s.resetButton());
+}
+
+void tst_scaledLength::scale_form_toggle_empties_the_hidden_box()
+{
+    Window s(fetchWindow());
+    typeInto(s.scale(), QStringLiteral("72"));
+    click(s.smallSubject());
+    QVERIFY(s.scale()->isHidden());
+    QVERIFY(s.scale()->text().isEmpty());
+    QVERIFY(!s.invertScale()->isHidden());
+    QVERIFY(s.invertScale()->text().isEmpty());
+
+    typeInto(s.invertScale(), QStringLiteral("20"));
+    click(s.resetButton());
+    s.verifyStartingState();
+
+    // Set from code too, the toggle follows.
+    s.smallSubject()->setChecked(true);
+    QVERIFY(!s.invertScale()->isHidden());
+    QVERIFY(!s.get(QStringLiteral("lblToOne"))->isHidden());
+}
+
+void tst_scaledLength::a_click_anywhere_on_an_option_button_selects_it()
+{
+    Window s(fetchWindow());
+    QRadioButton* feet = s.unit(2);
+    QTest::mouseClick(feet, Qt::LeftButton, {}, QPoint(feet->width() - 2, feet->height() / 2));
+    QVERIFY(feet->isChecked());
+}
+
+void tst_scaledLength::changing_units_display_or_form_leaves_the_result()
+{
+    Window s(fetchWindow());
+    MessageRecorder recorder;
+    s.enterSample();
+    click(s.unit(2));
+    click(s.metric());
+    click(s.smallSubject());
+    s.verifySampleResult();
+    QVERIFY(s.scale()->text().isEmpty()); // the form toggle emptied the hidden box
+
+    const Sample& sample = s.spec.sample;
+    s.enter(sample.size, sample.unit, sample.scale, false, false);
+    QCOMPARE(s.line(0), sample.imperialLine0);
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_scaledLength::selection_is_in_place_after_the_real_box_closes()
+{
+    Window s(fetchWindow());
+    typeInto(s.size(), QStringLiteral("12abc"));
+    QString title;
+    QString text;
+    bool hasIcon = true;
+    QList<QAbstractButton*> buttons;
+    // The real box, closed by OK once it is up.
+    whenModalShown([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        hasIcon = !box->iconPixmap().isNull() || box->icon() != QMessageBox::NoIcon;
+        buttons = box->buttons();
+        hasIcon = hasIcon || !buttons.value(0)->icon().isNull();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    click(s.compute());
+    QCOMPARE(title, QStringLiteral("Pelvaro"));
+    QCOMPARE(text, QStringLiteral("Enter Numbers Only"));
+    QVERIFY(!hasIcon);
+    QCOMPARE(buttons.size(), 1);
+    s.frame.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.frame.window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), s.size());
+    QVERIFY(wholeTextSelected(s.size()));
+    // The next key typed replaces the whole entry.
+    QTest::keyClicks(s.size(), QStringLiteral("7"));
+    QCOMPARE(s.size()->text(), QStringLiteral("7"));
+}
+
+void tst_scaledLength::a_long_result_shrinks_to_fit_its_line()
+{
+    Window s(fetchWindow());
+    MessageRecorder recorder;
+    QLabel* line = s.lineLabel(1);
+    const qreal normalSize = line->font().pointSizeF();
+    s.enter(QStringLiteral("123456789012345678901"), 1, QStringLiteral("1"), false, true);
+    QCOMPARE(s.line(1), QStringLiteral("1.23456789012346E+20 centimeters"));
+    QVERIFY2(line->sizeHint().width() <= line->width(), qPrintable(QString::number(line->sizeHint().width())));
+    QVERIFY(line->font().pointSizeF() < normalSize);
+
+    s.enterSample();
+    QCOMPARE(line->font().pointSizeF(), normalSize);
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_scaledLength::tab_order_follows_the_window_table()
+{
+    const WindowCase& w = fetchWindow();
+    Window s(w);
+    QTRY_COMPARE(QApplication::focusWidget(), s.size());
+    verifyTabOrder(QStringList {u"optModelInput(0)"_qs} + w.tabOrder + QStringList {w.names.size});
+
+    // The inverted box takes the same place; the group is entered at the selected unit.
+    click(s.unit(3));
+    click(s.smallSubject());
+    s.size()->setFocus();
+    QStringList inverted = w.tabOrder;
+    inverted.replace(inverted.indexOf(u"txtScale"_qs), u"txtInvertScale"_qs);
+    verifyTabOrder(QStringList {u"optModelInput(3)"_qs} + inverted + QStringList {w.names.size});
+}
+
+void tst_scaledLength::tab_enters_the_unit_group_at_the_selected_button()
+{
+    const WindowCase& w = fetchWindow();
+    Window s(w);
+    s.unit(3)->setFocus();
+    click(s.unit(3));
+    click(s.resetButton()); // selects meters while inches had the focus last
+    s.size()->setFocus();
+    verifyTabOrder({u"optModelInput(0)"_qs, w.tabOrder.constFirst()});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), s.unit(0));
+}
+
+void tst_scaledLength::access_keys_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("invertScale");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("expected");
+
+    // The access keys leave the display imperial and the inverted form on.
+    windowRow(windowCase(u"Model"_qs), "10 m at 20/1") << "10" << 0 << "20" << 0 << "656.17 feet";
+    windowRow(windowCase(u"Subject"_qs), "30 cm at 6/1") << "30" << 1 << "6" << 1 << "1.97 inches";
+}
+
+void tst_scaledLength::access_keys()
+{
+    QFETCH(QString, size);
+    QFETCH(int, unit);
+    QFETCH(QString, invertScale);
+    QFETCH(int, line);
+    QFETCH(QString, expected);
+
+    const WindowCase& w = fetchWindow();
+    Window s(w);
+    MessageRecorder recorder;
+    s.verifyAccessKeysReachTheControls(w.sizeKey, w.smallSubjectKey);
+
+    typeInto(s.size(), size);
+    click(s.unit(unit));
+    typeInto(s.invertScale(), invertScale);
+    s.verifyAltCComputes(s.invertScale(), s.lineLabel(line), expected);
+    altKey(s.window, 'e');
+    QTRY_VERIFY(s.line(0).isEmpty());
+    s.verifyStartingState();
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_scaledLength::enter_and_escape_press_nothing()
+{
+    Window s(fetchWindow());
+    s.verifyEnterAndEscapePressNothing();
+}
+
+void tst_scaledLength::window_is_fixed_in_the_corner()
+{
+    Window s(fetchWindow());
+    const Qt::WindowFlags flags = s.window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(s.window->minimumSize(), s.window->maximumSize());
+    QCOMPARE(s.window->widget()->size(), s.frame.window->context().twips.size(6135, 2460));
+
+    // A drag on the title bar leaves it where it is.
+    const QPoint title(s.window->width() / 2, s.window->widget()->y() / 2);
+    QTest::mousePress(s.window, Qt::LeftButton, {}, title);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(s.window, title + QPoint(step * 10, step * 8));
+    QTest::mouseRelease(s.window, Qt::LeftButton, {}, title + QPoint(50, 40));
+    QCOMPARE(s.window->pos(), QPoint(0, 0));
+    s.window->move(30, 30);
+    QCOMPARE(s.window->pos(), QPoint(0, 0));
+}
+
+void tst_scaledLength::accessible_names()
+{
+    const WindowCase& w = fetchWindow();
+    Window s(w);
+    QCOMPARE(s.size()->accessibleName(), w.sizeAccessibleName);
+    QCOMPARE(s.scale()->accessibleName(), QStringLiteral("Model Scale"));
+    QCOMPARE(s.scale()->accessibleDescription(), QStringLiteral("Scale as 1/N"));
+    QCOMPARE(s.invertScale()->accessibleName(), QStringLiteral("Model Scale"));
+    QCOMPARE(s.invertScale()->accessibleDescription(), QStringLiteral("Scale as N/1"));
+    QCOMPARE(s.lineLabel(0)->accessibleDescription(), QStringLiteral("Result in the larger unit"));
+    QCOMPARE(s.lineLabel(1)->accessibleDescription(), QStringLiteral("Result in the smaller unit"));
+    const auto* caption = s.get<QLabel>(QStringLiteral("lblScaleAns"));
+    QVERIFY(caption->accessibleName().isEmpty());
+    QCOMPARE(caption->alignment(), Qt::AlignCenter);
+    QCOMPARE(s.logo()->accessibleName(), QStringLiteral("Kestrune Software logo"));
+}
+
+QTEST_MAIN(tst_scaledLength)
+#include "tst_scaledLength.moc"
