@@ -7,8 +7,9 @@
 
 namespace pelvaro::calc {
 
-// The whole text, lower-cased in ASCII (never by locale), is one of the two
-// credits phrases. Blanks are not trimmed: " kestrune" does not match.
+// The whole text, lower-cased the same in every locale (a Turkish İ is an i),
+// is one of the two credits phrases. Blanks are not trimmed: " kestrune" does
+// not match.
 [[nodiscard]] bool isCreditsPhrase(std::string_view text);
 
 // Only the empty text is missing; blanks are an entry (and fail as a number).

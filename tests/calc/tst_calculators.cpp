@@ -126,6 +126,7 @@ void tst_calculators::model_data()
     // Check order: the first failure wins.
     QTest::newRow("credits before all") << "Kestrune" << 0 << "x" << n << met << "credits; empty SubjectSize; focus SubjectSize";
     QTest::newRow("credits in capitals") << "CORIN ASHDALE" << 0 << "" << n << met << "credits; empty SubjectSize; focus SubjectSize";
+    QTest::newRow("credits in Turkish capitals") << QString::fromUtf8("CORİN ASHDALE") << 0 << "" << n << met << "credits; empty SubjectSize; focus SubjectSize";
     QTest::newRow("credits with blank is a bad number") << " kestrune" << 0 << "72" << n << met << "Enter Numbers Only; focus SubjectSize; select";
     QTest::newRow("all empty") << "" << 0 << "" << n << met << "Enter the Subject's Actual Size; focus SubjectSize";
     QTest::newRow("empty size, bad scale") << "" << 0 << "x" << n << met << "Enter the Subject's Actual Size; focus SubjectSize";

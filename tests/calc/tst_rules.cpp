@@ -266,7 +266,11 @@ void tst_rules::credits_phrase_data()
     QTest::newRow("trailing blank") << "kestrune " << false;
     QTest::newRow("two spaces") << "corin  ashdale" << false;
     QTest::newRow("part of the phrase") << "corin" << false;
-    QTest::newRow("dotless capital I is not I") << QString::fromUtf8("CORİN ASHDALE") << false;
+    QTest::newRow("author in Turkish capitals, dotted capital I") << QString::fromUtf8("CORİN ASHDALE") << true;
+    QTest::newRow("dotted capital I among small letters") << QString::fromUtf8("corİn ashdale") << true;
+    QTest::newRow("maker with a Kelvin sign for K") << QString::fromUtf8("\u212aESTRUNE") << true;
+    QTest::newRow("dotless small i is not i") << QString::fromUtf8("corın ashdale") << false;
+    QTest::newRow("no-break space for the space") << QString::fromUtf8("corin\u00a0ashdale") << false;
     QTest::newRow("number") << "72" << false;
     QTest::newRow("empty") << "" << false;
 }
