@@ -14,8 +14,9 @@ struct NumberFormat {
 };
 
 // The one reader of typed numbers, so that what the numeric check accepts is
-// exactly what converts. Blanks around the number are ignored; then an
-// optional sign, digits with at most one separator, an optional exponent.
+// exactly what converts. Blanks (space, tab, no-break space) around the
+// number are ignored; then an optional sign, digits with at most one
+// separator, an optional exponent.
 // Overflow is not a number; underflow reads as zero.
 [[nodiscard]] std::optional<double> parseNumber(std::string_view text, const NumberFormat& format);
 

@@ -59,6 +59,8 @@ void tst_rules::parse_accepts_only_plain_decimal_numbers_data()
     QTest::newRow("plus sign") << "+4" << false << true << 4.0;
     QTest::newRow("minus sign") << "-72" << false << true << -72.0;
     QTest::newRow("blanks around") << " \t12.5\t " << false << true << 12.5;
+    QTest::newRow("no-break spaces around") << QString::fromUtf8("\u00a012.5\u00a0") << false << true << 12.5;
+    QTest::newRow("no-break space among blanks") << QString::fromUtf8(" \u00a0\t7\t\u00a0 ") << false << true << 7.0;
     QTest::newRow("zero") << "0" << false << true << 0.0;
     QTest::newRow("underflow reads as zero") << "1e-400" << false << true << 0.0;
     QTest::newRow("largest double") << "1.7976931348623157e308" << false << true << std::numeric_limits<double>::max();
@@ -69,6 +71,11 @@ void tst_rules::parse_accepts_only_plain_decimal_numbers_data()
     QTest::newRow("one blank") << " " << false << false << 0.0;
     QTest::newRow("letters after digits") << "12abc" << false << false << 0.0;
     QTest::newRow("blank inside") << "1 2" << false << false << 0.0;
+    QTest::newRow("no-break space inside") << QString::fromUtf8("1\u00a02") << false << false << 0.0;
+    QTest::newRow("no-break space alone") << QString::fromUtf8("\u00a0") << false << false << 0.0;
+    QTest::newRow("narrow no-break space is no blank") << QString::fromUtf8("\u202f5") << false << false << 0.0;
+    QTest::newRow("trailing line break") << "10\n" << false << false << 0.0;
+    QTest::newRow("line break inside") << "1\n0" << false << false << 0.0;
     QTest::newRow("separator alone") << "." << false << false << 0.0;
     QTest::newRow("two separators") << "1.2.3" << false << false << 0.0;
     QTest::newRow("english thousands") << "1,000" << false << false << 0.0;
