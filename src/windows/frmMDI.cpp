@@ -19,18 +19,15 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <array>
-
 namespace pelvaro {
 
 namespace {
 
-// The child windows of the frame, each with the command that shows it.
-// Registering a window is one line here.
+// A child window the frame can show: how it is created, and its layout
+// table, measured with all the others before any window exists.
 struct ChildWindowType {
-    std::u16string_view command;
-    ChildWindow* (*create)(const WindowContext&);
-    LayoutTable (*layout)();
+    ChildWindow* (*create)(const WindowContext&) = nullptr;
+    LayoutTable (*layout)() = nullptr;
 };
 
 template <class Window>
@@ -51,32 +48,11 @@ LayoutTable scaledLengthLayout()
     return form.layout;
 }
 
-constexpr std::array childWindowTypes {
-    ChildWindowType {u"mnuModel", &createScaledLength<modelForm>, &scaledLengthLayout<modelForm>},
-    ChildWindowType {u"mnuSubject", &createScaledLength<subjectForm>, &scaledLengthLayout<subjectForm>},
-    ChildWindowType {u"mnuScale", &create<frmScale>, &frmScale::layout},
-    ChildWindowType {u"mnuConversion", &create<frmConversion>, &frmConversion::layout},
-    ChildWindowType {u"mnuPelvaro", &create<frmAbout>, &frmAbout::layout},
-};
+template <class Window>
+constexpr ChildWindowType childWindow {&create<Window>, &Window::layout};
 
-const ChildWindowType* childWindowType(const QString& command)
-{
-    for (const ChildWindowType& type : childWindowTypes)
-        if (QStringView(type.command) == command)
-            return &type;
-    return nullptr;
-}
-
-struct Command {
-    std::u16string_view name;
-    std::u16string_view caption;
-};
-
-struct Menu {
-    std::u16string_view name;
-    std::u16string_view caption;
-    std::initializer_list<Command> commands;
-};
+template <const ScaledLengthForm& form>
+constexpr ChildWindowType scaledLengthWindow {&createScaledLength<form>, &scaledLengthLayout<form>};
 
 constexpr double twipsPerInch = 1440.0;
 
@@ -104,11 +80,52 @@ QPointF centredOrigin(QSizeF screen, QSizeF frame)
     return {left, top};
 }
 
+// A command of the menus: the child window it shows, or else the frame's
+// own procedure that it runs.
+struct frmMDI::Command {
+    std::u16string_view name;
+    std::u16string_view caption;
+    ChildWindowType window {};
+    void (frmMDI::*procedure)() = nullptr;
+};
+
+struct frmMDI::Menu {
+    std::u16string_view name;
+    std::u16string_view caption;
+    std::span<const Command> commands;
+};
+
+std::span<const frmMDI::Menu> frmMDI::menus()
+{
+    // Adding a window or a command is one row here.
+    static constexpr Command file[] {
+        {u"mnuExit", u"E&xit", {}, &frmMDI::exit},
+    };
+    static constexpr Command calculate[] {
+        {u"mnuModel", u"&Model", scaledLengthWindow<modelForm>},
+        {u"mnuScale", u"&Scale", childWindow<frmScale>},
+        {u"mnuSubject", u"S&ubject", scaledLengthWindow<subjectForm>},
+        {u"mnuConversion", u"Scale C&onversion", childWindow<frmConversion>},
+    };
+    static constexpr Command about[] {
+        {u"mnuInstructions", u"&Instructions", {}, &frmMDI::showInstructions},
+        {u"mnuPelvaro", u"P&elvaro", childWindow<frmAbout>},
+    };
+    static constexpr Menu table[] {
+        {u"mnuFile", u"&File", file},
+        {u"mnuCalculate", u"&Calculate", calculate},
+        {u"mnuAbout", u"&About", about},
+    };
+    return table;
+}
+
 std::vector<LayoutTable> frmMDI::layouts()
 {
     std::vector<LayoutTable> tables {ModelScaleBox::layout(), frmInstructions::layout()};
-    for (const ChildWindowType& type : childWindowTypes)
-        tables.push_back(type.layout());
+    for (const Menu& menu : menus())
+        for (const Command& command : menu.commands)
+            if (command.window.layout)
+                tables.push_back(command.window.layout());
     return tables;
 }
 
@@ -148,51 +165,41 @@ frmMDI::frmMDI(QWidget* parent)
 
 void frmMDI::buildMenus()
 {
-    const std::initializer_list<Menu> menus {
-        {u"mnuFile", u"&File", {{u"mnuExit", u"E&xit"}}},
-        {u"mnuCalculate",
-         u"&Calculate",
-         {{u"mnuModel", u"&Model"}, {u"mnuScale", u"&Scale"}, {u"mnuSubject", u"S&ubject"}, {u"mnuConversion", u"Scale C&onversion"}}},
-        {u"mnuAbout", u"&About", {{u"mnuInstructions", u"&Instructions"}, {u"mnuPelvaro", u"P&elvaro"}}},
-    };
-    for (const Menu& entry : menus) {
+    for (const Menu& entry : menus()) {
         QMenu* menu = menuBar()->addMenu(QStringView(entry.caption).toString());
         menu->setObjectName(QStringView(entry.name).toString());
         for (const Command& command : entry.commands) {
-            const QString name = QStringView(command.name).toString();
             QAction* action = menu->addAction(QStringView(command.caption).toString());
-            action->setObjectName(name);
-            if (name == u"mnuExit") {
-                connect(action, &QAction::triggered, this, [this] {
-                    closeInstructions();
-                    close();
-                });
-            } else if (name == u"mnuInstructions") {
-                connect(action, &QAction::triggered, this, &frmMDI::showInstructions);
-            } else {
-                connect(action, &QAction::triggered, this, [this, name] { showChild(name); });
-            }
+            action->setObjectName(QStringView(command.name).toString());
+            connect(action, &QAction::triggered, this, [this, &command] {
+                if (command.window.create)
+                    showChild(command);
+                else
+                    (this->*command.procedure)();
+            });
         }
     }
 }
 
-void frmMDI::showChild(const QString& command)
+void frmMDI::showChild(const Command& command)
 {
-    const ChildWindowType* type = childWindowType(command);
-    if (!type)
-        return;
-
-    QPointer<ChildWindow>& window = m_children[command];
+    QPointer<ChildWindow>& window = m_children[&command];
     if (window && !window->isHidden()) {
         m_mdi->setActiveSubWindow(window);
     } else {
-        window = type->create(m_context);
+        window = command.window.create(m_context);
         m_mdi->addSubWindow(window);
         window->show();
     }
     for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
-        if (it.key() != command && it.value())
+        if (it.key() != &command && it.value())
             it.value()->close();
+}
+
+void frmMDI::exit()
+{
+    closeInstructions();
+    close();
 }
 
 void frmMDI::showInstructions()

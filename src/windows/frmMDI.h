@@ -9,6 +9,9 @@
 #include <QPointF>
 #include <QSizeF>
 
+#include <span>
+#include <vector>
+
 class QMdiArea;
 
 namespace pelvaro {
@@ -39,17 +42,23 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct Command;
+    struct Menu;
+    // The menus and their commands, each with what it shows or runs.
+    [[nodiscard]] static std::span<const Menu> menus();
+
     void buildMenus();
     // Shows the child window of `command`, creating it if it is not open,
     // then closes every other child window.
-    void showChild(const QString& command);
+    void showChild(const Command& command);
+    void exit();
     void showInstructions();
     void closeInstructions();
     void centre();
 
     WindowContext m_context;
     QMdiArea* m_mdi;
-    QHash<QString, QPointer<ChildWindow>> m_children;
+    QHash<const Command*, QPointer<ChildWindow>> m_children;
     QPointer<QWidget> m_instructions;
     bool m_centred = false;
 };
