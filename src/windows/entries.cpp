@@ -83,6 +83,9 @@ SizeEntry::SizeEntry(FormBuilder& form, std::u16string_view frameName, std::u16s
     for (std::size_t i = 1; i < units.size(); ++i)
         QWidget::setTabOrder(units[i - 1], units[i]);
     text->setAccessibleName(plainCaption(frame->title()));
+    // The Scale window has two groups of the same four captions.
+    for (QRadioButton* unit : units)
+        unit->setAccessibleDescription(plainCaption(frame->title()) + QStringLiteral(" unit"));
     frame->setFocusTarget([edit = text] { return edit; });
     tabToSelectedButton(group);
 }

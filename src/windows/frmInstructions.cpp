@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frmInstructions.h"
 
+#include "accessibility.h"
 #include "pictures.h"
 
 #include <QFile>
@@ -34,6 +35,7 @@ QString frmInstructions::helpText()
 frmInstructions::frmInstructions(const Twips& twips, QScreen* screen)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    ensureAccessibleRoles();
     FormBuilder form(this, instructionsLayout, twips);
     lblInstructions = form.make<QLabel>(u"lblInstructions");
     txtInstructions = form.make<QPlainTextEdit>(u"txtInstructions");
@@ -46,6 +48,7 @@ frmInstructions::frmInstructions(const Twips& twips, QScreen* screen)
 
     lblInstructions->setAlignment(Qt::AlignCenter);
 
+    txtInstructions->setAccessibleName(lblInstructions->text());
     txtInstructions->setReadOnly(true);
     // Read-only alone would drop the caret and keyboard selection.
     txtInstructions->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

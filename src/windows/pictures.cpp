@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pictures.h"
 
+#include "accessibility.h"
+
 #include <QPainter>
 
 #include <array>
@@ -37,6 +39,7 @@ QIcon makerLogo() { return iconFromResources(u"kestrune"); }
 Image::Image(QWidget* parent)
     : QWidget(parent)
 {
+    ensureAccessibleRoles();
     setToolTip(QString::fromUtf16(contactAddress));
 }
 
