@@ -59,6 +59,20 @@ T* find(const QObject* parent, const QString& name)
     return found;
 }
 
+struct ChildCommand {
+    QString command;
+    QString window;
+};
+
+// Every child window of the frame and the command that shows it.
+inline const QList<ChildCommand> childCommands {
+    {u"mnuModel"_qs, u"frmModel"_qs},
+    {u"mnuScale"_qs, u"frmScale"_qs},
+    {u"mnuSubject"_qs, u"frmSubject"_qs},
+    {u"mnuConversion"_qs, u"frmConversion"_qs},
+    {u"mnuPelvaro"_qs, u"frmAbout"_qs},
+};
+
 // A shown frame; closes and deletes it at the end of the test.
 struct Frame final {
     Frame()

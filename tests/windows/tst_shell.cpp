@@ -15,20 +15,6 @@ using namespace pelvaro::test;
 
 namespace {
 
-struct ChildCommand {
-    QString command;
-    QString window;
-};
-
-// Every child window of the frame and the command that shows it.
-const QList<ChildCommand> childCommands {
-    {u"mnuModel"_qs, u"frmModel"_qs},
-    {u"mnuScale"_qs, u"frmScale"_qs},
-    {u"mnuSubject"_qs, u"frmSubject"_qs},
-    {u"mnuConversion"_qs, u"frmConversion"_qs},
-    {u"mnuPelvaro"_qs, u"frmAbout"_qs},
-};
-
 // Whether a control's caption fits its box, as its widget hints it.
 QString clippedCaption(const QWidget* widget)
 {
