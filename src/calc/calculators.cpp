@@ -45,11 +45,13 @@ MaybeVerdict checkSizeEntry(std::string_view text, Control control, std::string_
 // Passed checks guarantee a number; the fallback only keeps this total.
 double numberOf(std::string_view text, const NumberFormat& format) { return parseNumber(text, format).value_or(0.0); }
 
-// Both result lines, or the overflow message if either raw value left the doubles.
+// Both result lines, or the overflow message if either raw value left the
+// doubles or rounds to a number beyond them.
 Verdict lengthResult(double working, UnitFamily family, bool metricDisplay, Control firstSize, const NumberFormat& format)
 {
     const RawLines raw = rawResultLines(working, family, metricDisplay);
-    if (!std::isfinite(working) || !std::isfinite(raw.line0) || !std::isfinite(raw.line1))
+    const auto shownFinite = [](double value) { return std::isfinite(roundHalfEven(value, 2)); };
+    if (!std::isfinite(working) || !shownFinite(raw.line0) || !shownFinite(raw.line1))
         return nonFinite(message::tooLarge, firstSize);
     return LengthResult {resultCaption(raw.line0, 0, metricDisplay, format), resultCaption(raw.line1, 1, metricDisplay, format)};
 }
@@ -118,11 +120,11 @@ Verdict computeScale(const ScaleEntries& e, const NumberFormat& format)
     const double divisor = modelLarger ? subject : model;
     if (divisor == 0.0)
         return nonFinite(message::zeroSize, modelLarger ? Control::SubjectSize : Control::ModelSize);
-    const double ratio = (modelLarger ? model : subject) / divisor;
+    const double ratio = roundHalfEven((modelLarger ? model : subject) / divisor, e.wholeNumber ? 0 : 2);
     if (!std::isfinite(ratio))
         return nonFinite(message::tooLarge, Control::ModelSize);
 
-    const std::string text = numberText(roundHalfEven(ratio, e.wholeNumber ? 0 : 2), format);
+    const std::string text = numberText(ratio, format);
     return ScaleResult {modelLarger ? text + "/1" : "1/" + text};
 }
 

@@ -65,6 +65,19 @@ long long decimalOrder(std::string_view mantissa, std::string_view exponent)
     return exp - static_cast<long long>(leadingZeros == std::string_view::npos ? fraction.size() : leadingZeros);
 }
 
+// The double nearest a decimal text that rounding produced. A text beyond
+// the doubles (1.79769313486232e308, the largest double at 15 digits) is
+// infinity of its sign, so that a caller sees the overflow instead of the
+// unchanged 0 that from_chars leaves.
+double nearestDouble(std::string_view text)
+{
+    double result = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (ec == std::errc::result_out_of_range)
+        return text.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return result;
+}
+
 } // namespace
 
 std::optional<double> parseNumber(std::string_view text, const NumberFormat& format)
@@ -157,9 +170,7 @@ double roundHalfEven(double value, int places)
     const int keep = exponent + 1 + places;
     if (keep >= static_cast<int>(digits.size())) {
         // Nothing to cut: the value as written, so that what a line shows is R.
-        double written = 0.0;
-        std::from_chars(text.data(), text.data() + text.size(), written);
-        return written;
+        return nearestDouble(text);
     }
     if (keep < 0)
         return negative ? -0.0 : 0.0;
@@ -189,9 +200,7 @@ double roundHalfEven(double value, int places)
     // kept × 10^-places, read back through from_chars for the nearest double.
     std::string rounded = negative ? "-" : "";
     rounded.append(kept).append("e").append(std::to_string(-places));
-    double result = 0.0;
-    std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
-    return result;
+    return nearestDouble(rounded);
 }
 
 std::string numberText(double value, const NumberFormat& format)

@@ -22,7 +22,8 @@ struct NumberFormat {
 
 // Rounds to `places` decimals, halves to the even neighbour, deciding on the
 // value as written at 15 significant digits so that 0.145 (a hair below as a
-// double) rounds like the 0.145 the user sees.
+// double) rounds like the 0.145 the user sees. A value whose 15 digits lie
+// beyond the doubles rounds to infinity.
 [[nodiscard]] double roundHalfEven(double value, int places);
 
 // At most 15 significant digits, no trailing zeros, no thousands separators,

@@ -148,6 +148,7 @@ void tst_calculators::model_data()
     QTest::newRow("quotient overflows") << "1e300" << 1 << "1e-300" << n << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
     QTest::newRow("product overflows") << "1e300" << 1 << "1e300" << inv << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
     QTest::newRow("line conversion overflows") << "1e308" << 3 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
+    QTest::newRow("line rounds beyond the doubles") << "1.7976931348623157e306" << 0 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
 }
 
 void tst_calculators::model()
@@ -222,6 +223,7 @@ void tst_calculators::scale_data()
     QTest::newRow("model 0") << "0" << 1 << "10" << 1 << true << "Cannot compute a scale from a size of zero; focus ModelSize; select (non-finite)";
     QTest::newRow("both overflow, not equal") << "1e308" << 0 << "1e308" << 0 << true << "The result is too large to compute; focus ModelSize; select (non-finite)";
     QTest::newRow("ratio overflows") << "1e300" << 1 << "1e-300" << 1 << true << "The result is too large to compute; focus ModelSize; select (non-finite)";
+    QTest::newRow("ratio rounds beyond the doubles") << "1.7976931348623157e308" << 1 << "1" << 1 << false << "The result is too large to compute; focus ModelSize; select (non-finite)";
 }
 
 void tst_calculators::scale()

@@ -150,6 +150,10 @@ void tst_rules::round_halves_to_even_as_written_data()
     QTest::newRow("large keeps its digits") << 1.23456789012345e20 << 2 << 1.23456789012345e20;
     QTest::newRow("more than 15 digits keeps 15") << 12222222222002220.0 << 2 << 12222222222002200.0;
     QTest::newRow("zero") << 0.0 << 2 << 0.0;
+    QTest::newRow("largest double rounds beyond the doubles") << std::numeric_limits<double>::max() << 2
+                                                              << std::numeric_limits<double>::infinity();
+    QTest::newRow("negative largest double too") << -std::numeric_limits<double>::max() << 0
+                                                 << -std::numeric_limits<double>::infinity();
 }
 
 void tst_rules::round_halves_to_even_as_written()
