@@ -30,6 +30,9 @@ check:
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS)
 
 bench:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(BENCH_PACKAGES)"
@@ -37,14 +40,14 @@ bench:
 	cmake --build --preset release -j $(JOBS)
 	./bench/run.sh build/release
 
-# A minute of libFuzzer on the rules (clang); FUZZ_SECONDS to change it.
-FUZZ_SECONDS ?= 60
+# Every libFuzzer target on the rules for RUNS executions, JOBS targets at a
+# time (clang); non-zero on any crash or failed property.
+RUNS ?= 1000000
 fuzz:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) clang libclang-rt-14-dev"
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	mkdir -p build/fuzz/corpus
-	./build/fuzz/tests/fuzz/fuzz_calculators -max_total_time=$(FUZZ_SECONDS) -max_len=64 -artifact_prefix=build/fuzz/ build/fuzz/corpus
+	tests/fuzz/run.sh build/fuzz $(RUNS) $(JOBS)
 
 # Installs only what is missing, so a machine that has everything asks for nothing.
 deps:

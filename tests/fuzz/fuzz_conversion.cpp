@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The Scale Conversion window's compute procedure on any entries: three
+// texts decoded apart, so the two scales differ and their quotient varies.
+#include "fuzzSupport.h"
+
+using namespace pelvaro::fuzz;
+
+namespace {
+
+ConversionEntries swapConversion(ConversionEntries e, std::string_view separator)
+{
+    e.current = swapSeparator(e.current, separator);
+    e.currentScale = swapSeparator(e.currentScale, separator);
+    e.desiredScale = swapSeparator(e.desiredScale, separator);
+    return e;
+}
+
+void check(const ConversionEntries& e, const NumberFormat& format)
+{
+    const std::string_view separator = format.decimalSeparator;
+    const Verdict verdict = computeConversion(e, format);
+    requireSeparatorSwapAgrees(verdict, e, format, computeConversion, swapConversion);
+    const auto requireVerdict = [&](const Verdict& expected, const char* property) {
+        require(verdict == expected, property, describe(verdict) + " instead of " + describe(expected));
+    };
+
+    if (creditsReference(e.current)) {
+        requireVerdict(Credits {{Control::Current}, Control::Current}, "a credits phrase fires the credits");
+        return;
+    }
+    if (auto failed = entryChecks(e.current, Control::Current, message::currentValue, true, separator)) {
+        requireVerdict(*failed, "the measured value's checks come first");
+        return;
+    }
+    if (auto failed = entryChecks(e.currentScale, Control::Scale, message::currentScale, false, separator)) {
+        requireVerdict(*failed, "then the current scale's");
+        return;
+    }
+    if (auto failed = entryChecks(e.desiredScale, Control::Scale2, message::desiredScale, false, separator)) {
+        requireVerdict(*failed, "then the desired scale's");
+        return;
+    }
+
+    const long double current = readReference(e.currentScale, separator).value;
+    const long double desired = readReference(e.desiredScale, separator).value;
+    const long double working = readReference(e.current, separator).value * exactFactor(e.unit);
+    LengthExpectation expect;
+    expect.beforeResult = {working};
+    if (desired == 0)
+        expect.zeroDivisor = Control::Scale2;
+    else
+        expect.beforeResult.push_back(current / desired);
+    expect.result = current / desired * working;
+    expect.metricFamily = isMetric(e.unit);
+    expect.metricDisplay = e.metricDisplay;
+    expect.sizeControl = Control::Current;
+    requireLengthVerdict(verdict, expect, separator);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    const NumberFormat format = consumeFormat(in);
+    ConversionEntries e;
+    e.unit = consumeUnit(in);
+    e.metricDisplay = in.ConsumeBool();
+    e.current = consumeEntry(in);
+    e.currentScale = consumeEntry(in);
+    e.desiredScale = consumeEntry(in);
+    check(e, format);
+    return 0;
+}

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// The Scale window's compute procedure on any entries: its check order, and
+// an answer "1/N" or "N/1" whose N is the long double ratio, rounded.
+#include "fuzzSupport.h"
+
+using namespace pelvaro::fuzz;
+
+namespace {
+
+// The length in centimeters by the units' table, in doubles as the rule does.
+double centimeters(double number, LengthUnit unit)
+{
+    switch (unit) {
+    case LengthUnit::Meters: return number * 100.0;
+    case LengthUnit::Centimeters: return number;
+    case LengthUnit::Feet: return (number * 12.0) * 2.54;
+    case LengthUnit::Inches: break;
+    }
+    return number * 2.54;
+}
+
+ScaleEntries swapScale(ScaleEntries e, std::string_view separator)
+{
+    e.modelSize = swapSeparator(e.modelSize, separator);
+    e.subjectSize = swapSeparator(e.subjectSize, separator);
+    return e;
+}
+
+void check(const ScaleEntries& e, const NumberFormat& format)
+{
+    const std::string_view separator = format.decimalSeparator;
+    const Verdict verdict = computeScale(e, format);
+    requireSeparatorSwapAgrees(verdict, e, format, computeScale, swapScale);
+    const auto requireVerdict = [&](const Verdict& expected, const char* property) {
+        require(verdict == expected, property, describe(verdict) + " instead of " + describe(expected));
+    };
+
+    if (creditsReference(e.subjectSize) || creditsReference(e.modelSize)) {
+        requireVerdict(Credits {{Control::SubjectSize, Control::ModelSize, Control::ScaleAnswer}, Control::ModelSize},
+                       "a credits phrase in either entry fires the credits");
+        return;
+    }
+    if (auto failed = entryChecks(e.modelSize, Control::ModelSize, message::modelSize, false, separator)) {
+        requireVerdict(*failed, "the model entry's checks come first");
+        return;
+    }
+    if (auto failed = entryChecks(e.subjectSize, Control::SubjectSize, message::subjectActualSize, false, separator)) {
+        requireVerdict(*failed, "then the subject entry's checks");
+        return;
+    }
+
+    const double model = centimeters(readReference(e.modelSize, separator).value, e.modelUnit);
+    const double subject = centimeters(readReference(e.subjectSize, separator).value, e.subjectUnit);
+    if (!std::isfinite(model) || !std::isfinite(subject)) {
+        requireVerdict(NonFinite {std::string(message::tooLarge), Control::ModelSize}, "a length beyond the doubles");
+        return;
+    }
+    if (model == subject) {
+        requireVerdict(ScaleResult {"1/1"}, "equal lengths read 1/1");
+        return;
+    }
+    const bool modelLarger = model > subject;
+    const double divisor = modelLarger ? subject : model;
+    if (divisor == 0.0) {
+        requireVerdict(NonFinite {std::string(message::zeroSize), modelLarger ? Control::SubjectSize : Control::ModelSize},
+                       "a zero length cannot give a scale");
+        return;
+    }
+    const long double ratio = static_cast<long double>(modelLarger ? model : subject) / divisor;
+    const int places = e.wholeNumber ? 0 : 2;
+    const Range range = rangeOf({ratio}, {ratio});
+    const auto* answer = std::get_if<ScaleResult>(&verdict);
+    if (!answer) {
+        require(range != Range::Inside, "a ratio inside the doubles is shown", describe(verdict));
+        requireVerdict(NonFinite {std::string(message::tooLarge), Control::ModelSize}, "a ratio beyond the doubles");
+        return;
+    }
+    require(range != Range::Outside, "no answer beyond the doubles", describe(verdict));
+
+    const std::string_view text = answer->answer;
+    const std::string_view side = modelLarger ? text.substr(0, text.rfind("/1")) : text.substr(std::min<std::size_t>(2, text.size()));
+    require(modelLarger ? text.ends_with("/1") : text.starts_with("1/"),
+            "a larger model reads N/1, a smaller one 1/N", quoted(text));
+    const double shown = shownNumber(side, separator, "scale");
+    if (e.wholeNumber)
+        require(std::nearbyint(shown) == shown
+                    && (side.find('E') != std::string_view::npos || side.find(separator) == std::string_view::npos),
+                "a whole-number scale is whole", quoted(text));
+    std::array<char, 96> exactText {};
+    std::snprintf(exactText.data(), exactText.size(), "%.21Lg", ratio);
+    require(withinShownPrecision(shown, ratio, places), "the scale within half a shown unit of the long double ratio",
+            quoted(text) + " against " + exactText.data());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    const NumberFormat format = consumeFormat(in);
+    ScaleEntries e;
+    e.modelUnit = consumeUnit(in);
+    e.subjectUnit = consumeUnit(in);
+    e.wholeNumber = in.ConsumeBool();
+    e.modelSize = consumeEntry(in);
+    e.subjectSize = consumeEntry(in);
+    check(e, format);
+    return 0;
+}

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// The Model and Subject targets: the same fields and checks, the scale box
+// dividing in one window's normal form and in the other's inverted form.
+#pragma once
+
+#include "fuzzSupport.h"
+
+namespace pelvaro::fuzz {
+
+struct ScaledLengthWindow {
+    Verdict (*compute)(const ScaledLengthEntries&, const NumberFormat&);
+    Control sizeControl;
+    std::string_view missingSize;
+    bool normalFormDivides;
+};
+
+inline const ScaledLengthWindow modelWindow {computeModel, Control::SubjectSize, message::subjectActualSize, true};
+inline const ScaledLengthWindow subjectWindow {computeSubject, Control::ModelSize, message::modelActualSize, false};
+
+// Every field on its own: the box shown and the check box are decoded apart,
+// so a rule that reads the hidden box or the wrong flag shows.
+inline ScaledLengthEntries consumeScaledLength(FuzzedDataProvider& in)
+{
+    ScaledLengthEntries e;
+    e.unit = consumeUnit(in);
+    e.scale.invertedShown = in.ConsumeBool();
+    e.smallSubject = in.ConsumeBool();
+    e.metricDisplay = in.ConsumeBool();
+    e.size = consumeEntry(in);
+    e.scale.normal = consumeEntry(in);
+    e.scale.inverted = consumeEntry(in);
+    return e;
+}
+
+inline ScaledLengthEntries swapScaledLength(ScaledLengthEntries e, std::string_view separator)
+{
+    e.size = swapSeparator(e.size, separator);
+    e.scale.normal = swapSeparator(e.scale.normal, separator);
+    e.scale.inverted = swapSeparator(e.scale.inverted, separator);
+    return e;
+}
+
+// The verdict's properties against the window's check order and a long
+// double computation; returns the verdict.
+inline Verdict checkScaledLength(const ScaledLengthWindow& window, const ScaledLengthEntries& e, const NumberFormat& format)
+{
+    const std::string_view separator = format.decimalSeparator;
+    const Verdict verdict = window.compute(e, format);
+    requireSeparatorSwapAgrees(verdict, e, format, window.compute, swapScaledLength);
+
+    const auto requireVerdict = [&](const Verdict& expected, const char* property) {
+        require(verdict == expected, property, describe(verdict) + " instead of " + describe(expected));
+    };
+    if (creditsReference(e.size)) {
+        requireVerdict(Credits {{window.sizeControl}, window.sizeControl}, "a credits phrase fires the credits");
+        return verdict;
+    }
+    if (auto failed = entryChecks(e.size, window.sizeControl, window.missingSize, true, separator)) {
+        requireVerdict(*failed, "the size entry's checks come first");
+        return verdict;
+    }
+    const Control scaleControl = e.scale.invertedShown ? Control::InvertScale : Control::Scale;
+    const std::string& scaleText = e.scale.invertedShown ? e.scale.inverted : e.scale.normal;
+    if (auto failed = entryChecks(scaleText, scaleControl, message::modelScale, false, separator)) {
+        requireVerdict(*failed, "then the visible scale box's checks");
+        return verdict;
+    }
+
+    const long double size = readReference(e.size, separator).value;
+    const long double scale = readReference(scaleText, separator).value;
+    const long double working = size * exactFactor(e.unit);
+    const bool divides = e.smallSubject != window.normalFormDivides;
+    LengthExpectation expect;
+    expect.beforeResult = {working};
+    if (divides && scale == 0)
+        expect.zeroDivisor = scaleControl;
+    expect.result = divides ? working / scale : scale * working;
+    expect.metricFamily = isMetric(e.unit);
+    expect.metricDisplay = e.metricDisplay;
+    expect.sizeControl = window.sizeControl;
+    requireLengthVerdict(verdict, expect, separator);
+    return verdict;
+}
+
+} // namespace pelvaro::fuzz

@@ -1,0 +1,123 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Writes the seed corpora of the fuzz targets from readable entries.
+
+FuzzedDataProvider takes the numbers (separator, unit, check boxes) from the
+end of an input, in the order each target asks for them, and the texts from
+the front, each ended by a backslash and another character."""
+import pathlib
+import struct
+
+HERE = pathlib.Path(__file__).resolve().parent
+SEPARATORS = {".": 0, ",": 1, "\u066b": 2}
+UNITS = {"m": 0, "cm": 1, "ft": 2, "in": 3}
+
+
+def encode(texts, numbers):
+    front = b"\\ ".join(t.encode().replace(b"\\", b"\\\\") for t in texts)
+    return front + bytes(reversed(numbers))
+
+
+def write(target, name, data):
+    folder = HERE / "corpus" / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data)
+
+
+def numbers():
+    texts = ["72", "0.5", ".5", "5.", "1e3", "2.5E2", " \t12.5\t ", "-72", "+4", "1e-400", "-1e-400",
+             "1.7976931348623157e308", "1.797693134862316e308", "2e-324", "4.9e-324", "0.125", "0.375",
+             "9.995", "0.145", "1.115", "999999999999999.5", "1e15", "1,000", "1.2.3", "inf", "nan", "0x1A",
+             "1e", "kestrune", "9" * 330, "0." + "0" * 330 + "1", "0e999999999"]
+    for i, text in enumerate(texts):
+        for sep, code in SEPARATORS.items():
+            typed = text.replace(".", sep) if sep != "." else text
+            places = i % 4
+            bits = struct.unpack("<Q", struct.pack("<d", [0.0, 1.0, 0.125, 1e300, 1.7976931348623157e308, -2.5][i % 6]))[0]
+            tail = [code, places] + list(bits.to_bytes(8, "big"))
+            write("numbers", f"{i:02}-{code}", encode([typed], tail))
+
+
+def scaled(target, rows):
+    # rows: size, unit, normal scale, inverted scale, inverted shown, small subject, metric, separator
+    for i, (size, unit, normal, inverted, shown, small, metric, sep) in enumerate(rows):
+        tail = [SEPARATORS[sep], UNITS[unit], shown, small, metric]
+        write(target, f"{i:02}", encode([size, normal, inverted], tail))
+
+
+SCALED = [
+    ("10", "m", "72", "", 0, 0, 1, "."),
+    ("10", "m", "72", "", 0, 0, 0, "."),
+    ("900", "cm", "72", "", 0, 0, 1, "."),
+    ("72", "m", "72", "", 0, 0, 1, "."),
+    ("40", "ft", "48", "", 0, 0, 0, "."),
+    ("40", "ft", "48", "", 0, 0, 1, "."),
+    ("1", "ft", "1", "", 0, 0, 1, "."),
+    ("2", "cm", "", "20", 1, 1, 1, "."),
+    ("2", "cm", "", "0", 1, 1, 1, "."),
+    ("10", "cm", "0", "", 0, 0, 1, "."),
+    ("10", "m", "-72", "", 0, 0, 1, "."),
+    ("2,54", "cm", "1", "", 0, 0, 0, ","),
+    ("1\u066b5", "m", "10", "", 0, 0, 1, "\u066b"),
+    ("", "m", "", "", 0, 0, 1, "."),
+    ("10", "m", "", "", 0, 0, 1, "."),
+    ("1e-3", "m", "72", "", 0, 0, 1, "."),
+    ("5-", "ft", "", "3", 1, 1, 0, "."),
+    ("12abc", "m", "72", "", 0, 0, 1, "."),
+    (" ", "m", "72", "", 0, 0, 1, "."),
+    ("kestrune", "m", "abc", "", 0, 0, 1, "."),
+    ("Corin Ashdale", "m", "", "", 0, 0, 1, "."),
+    (" kestrune", "m", "72", "", 0, 0, 1, "."),
+    ("10", "m", "kestrune", "", 0, 0, 1, "."),
+    ("10", "m", "", "x", 1, 1, 1, "."),
+    ("1e308", "m", "1", "", 0, 0, 1, "."),
+    ("1.7976931348623157e306", "m", "1", "", 0, 0, 1, "."),
+    ("9" * 310, "cm", "1", "", 0, 0, 1, "."),
+    ("10", "m", "1e-400", "", 0, 0, 1, "."),
+    ("10", "m", "", "-1e-400", 1, 1, 1, "."),
+    ("1e300", "in", "", "1e10", 1, 1, 1, "."),
+    ("0.005", "m", "1", "", 0, 0, 1, "."),
+    ("1.5", "m", "10", "", 0, 0, 1, "."),
+    ("6", "in", "2", "", 0, 0, 0, "."),
+    ("30", "cm", "", "6", 1, 1, 1, "."),
+    ("25", "cm", "", "2", 1, 1, 1, "."),
+    ("10", "m", "72", "5", 1, 0, 1, "."),
+]
+
+
+def scale():
+    rows = [
+        ("10", "cm", "7.2", "m", 1, "."), ("0.5", "in", "3", "ft", 1, "."), ("25", "cm", "1.8", "m", 1, "."),
+        ("25", "cm", "1.8", "m", 0, "."), ("5", "cm", "2", "cm", 1, "."), ("5", "cm", "2", "cm", 0, "."),
+        ("1", "m", "100", "cm", 1, "."), ("100.4", "cm", "100", "cm", 0, "."), ("0", "ft", "0", "in", 1, "."),
+        ("-10", "cm", "7.2", "m", 1, "."), ("", "m", "kestrune", "m", 1, "."), ("CORIN ASHDALE", "m", "7.2", "m", 1, "."),
+        ("", "m", "5", "m", 1, "."), ("12a", "m", "", "m", 1, "."), ("5", "m", "", "m", 1, "."), ("5", "m", "x", "m", 1, "."),
+        ("0", "m", "5", "m", 1, "."), ("5", "m", "0", "m", 0, "."), ("1e308", "cm", "1e-308", "cm", 0, "."),
+        ("1e307", "m", "1", "cm", 1, "."), ("0,3048", "m", "1", "ft", 1, ","), ("7\u066b5", "cm", "1", "cm", 1, "\u066b"),
+        ("1", "cm", "9" * 300, "cm", 0, "."), ("-1e-400", "m", "0", "m", 1, "."),
+    ]
+    for i, (model, mu, subject, su, whole, sep) in enumerate(rows):
+        write("scale", f"{i:02}", encode([model, subject], [SEPARATORS[sep], UNITS[mu], UNITS[su], whole]))
+
+
+def conversion():
+    rows = [
+        ("10", "m", "72", "48", 1, "."), ("6", "in", "48", "72", 0, "."), ("6", "in", "48", "72", 1, "."),
+        ("100", "cm", "1", "1", 0, "."), ("1", "ft", "1", "1", 1, "."), ("1", "m", "1", "1", 1, "."),
+        ("12", "in", "1", "1", 0, "."), ("10", "m", "0", "72", 1, "."), ("10", "m", "-72", "48", 1, "."),
+        ("1e-3", "m", "72", "48", 1, "."), ("   ", "m", "72", "48", 1, "."), ("KeStRuNe", "m", "abc", "", 1, "."),
+        ("10", "m", "abc", "", 1, "."), ("10", "m", "", "", 1, "."), ("10", "m", "72", "", 1, "."),
+        ("10", "m", "72", "x", 1, "."), ("", "m", "", "", 1, "."), ("10", "m", "72", "0", 1, "."),
+        ("10", "m", "0", "0", 1, "."), ("10", "m", "1e300", "1e-300", 1, "."), ("1e306", "m", "72", "1", 1, "."),
+        ("1,5", "ft", "72", "48,5", 0, ","), ("1\u066b5", "ft", "72", "48", 0, "\u066b"), ("5", "m", "1e-200", "1e110", 1, "."),
+    ]
+    for i, (value, unit, current, desired, metric, sep) in enumerate(rows):
+        write("conversion", f"{i:02}", encode([value, current, desired], [SEPARATORS[sep], UNITS[unit], metric]))
+
+
+if __name__ == "__main__":
+    numbers()
+    scaled("model", SCALED)
+    scaled("subject", SCALED)
+    scale()
+    conversion()
