@@ -290,13 +290,13 @@ void tst_calculators::conversion()
 
 void tst_calculators::results_use_the_decimal_separator_given()
 {
-    ScaledLengthEntries model;
-    model.size = "10";
-    model.scale.normal = "72";
+    // Built whole rather than assigned member by member: GCC 12 at -O3 sees
+    // a short string's assignment as a read of uninitialised bytes.
+    const ScaledLengthEntries model {.size = "10", .scale = {.normal = "72", .inverted = ""}};
     QCOMPARE(describe(computeModel(model, german)), QStringLiteral("0,14 meters | 13,89 centimeters"));
 
-    model.size = "2.5";
-    QCOMPARE(describe(computeModel(model, german)), QStringLiteral("Enter Numbers Only; focus SubjectSize; select"));
+    const ScaledLengthEntries pointModel {.size = "2.5", .scale = {.normal = "72", .inverted = ""}};
+    QCOMPARE(describe(computeModel(pointModel, german)), QStringLiteral("Enter Numbers Only; focus SubjectSize; select"));
 
     const ScaleEntries scale {"25", LengthUnit::Centimeters, "1,8", LengthUnit::Meters, false};
     QCOMPARE(describe(computeScale(scale, german)), QStringLiteral("1/7,2"));
