@@ -5,10 +5,11 @@
 PACKAGES := g++ cmake ninja-build qt6-base-dev fonts-dejavu-core
 # What `make check` needs beyond the build: a real X server and window manager,
 # the accessibility bus and its Python client, the desktop-file and AppStream
-# validators, the Debian packaging tools and clang for the fuzz targets.
+# validators, the Debian packaging tools, what checks the installed manual
+# page and icons, and clang for the fuzz targets.
 CHECK_PACKAGES := xvfb xauth openbox xdotool x11-utils imagemagick dbus dbus-x11 \
 	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev fakeroot file \
-	clang libclang-rt-14-dev
+	groff-base libxml2-utils clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
