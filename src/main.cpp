@@ -3,6 +3,52 @@
 #include "windows/frmMDI.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// Exit status for an argument the program does not take, as getopt tools do.
+constexpr int usageError = 2;
+
+void describeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Scale Modeling Calculator"));
+    // Not addHelpOption(): its --help-all would need process(), which exits
+    // with status 1 on a bad argument.
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")});
+    parser.addVersionOption();
+}
+
+// What --help or --version prints; nothing when neither is given.
+std::optional<QString> textAnswer(const QCommandLineParser& parser, const QString& program)
+{
+    // Without an application object yet, Qt writes a placeholder for the
+    // program's name.
+    if (parser.isSet(QStringLiteral("help")))
+        return parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+    if (parser.isSet(QStringLiteral("version")))
+        return QStringLiteral("pelvaro %1\n").arg(QCoreApplication::applicationVersion());
+    return std::nullopt;
+}
+
+int answer(const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return EXIT_SUCCESS;
+}
+
+int refuse(const QString& why)
+{
+    const QByteArray line = QStringLiteral("pelvaro: %1 Try 'pelvaro --help'.\n").arg(why).toLocal8Bit();
+    std::fputs(line.constData(), stderr);
+    return usageError;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -11,7 +57,34 @@ int main(int argc, char* argv[])
     // name. Window titles do not show it.
     QApplication::setApplicationName(QStringLiteral(PELVARO_APP_ID));
     QApplication::setDesktopFileName(QStringLiteral(PELVARO_APP_ID));
+    QApplication::setApplicationVersion(QStringLiteral(PELVARO_VERSION));
+
+    // A plain --help or --version is answered before Qt looks for a display,
+    // so it works where none is reachable. Anything else (Qt's own options
+    // among it) waits for the full parse below.
+    {
+        QStringList raw;
+        for (int i = 0; i < argc; ++i)
+            raw << QString::fromLocal8Bit(argv[i]);
+        QCommandLineParser early;
+        describeOptions(early);
+        if (early.parse(raw) && early.positionalArguments().isEmpty())
+            if (const auto text = textAnswer(early, raw.value(0)))
+                return answer(*text);
+    }
+
     QApplication app(argc, argv);
+
+    // Qt has taken out its own options (-platform, -style, ...) by now.
+    QCommandLineParser parser;
+    describeOptions(parser);
+    if (!parser.parse(QApplication::arguments()))
+        return refuse(parser.errorText());
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        return refuse(QStringLiteral("Unexpected argument '%1'.").arg(extra.first()));
+    if (const auto text = textAnswer(parser, QApplication::arguments().value(0)))
+        return answer(*text);
+
     pelvaro::frmMDI frame;
     frame.show();
     return QApplication::exec();

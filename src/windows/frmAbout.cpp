@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frmAbout.h"
 
+#include "appInfo.h"
 #include "pictures.h"
 
 #include <QLabel>
@@ -18,7 +19,7 @@ constexpr ControlSpec aboutLayout[] = {
     {u"lblKestrune", ControlKind::Label, u"Kestrune Software", 1740, 1080, 2520, 285, true},
     {u"imgPelvaro", ControlKind::Image, u"", 600, 1560, 480, 480},
     {u"lblDate1", ControlKind::Label, u"v1.0 - Apr 2001", 4950, 1920, 1110, 195},
-    {u"lblApp", ControlKind::Label, u"Pelvaro v1.1", 240, 2160, 1260, 195},
+    {u"lblApp", ControlKind::Label, u"Pelvaro v" PELVARO_VERSION, 240, 2160, 1260, 195},
     {u"lblDate2", ControlKind::Label, u"v1.1 - Mar 2002", 4935, 2160, 1140, 195},
 };
 
