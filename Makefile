@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The two everyday commands: `make run` and `make check`. Both install the
-# Debian packages the build needs when they are missing.
+# Debian packages the build needs when they are missing. `make run` and
+# `make package` build without -Werror, so that a newer compiler's new warning
+# never stops a user; `make check` (and so CI) keeps warnings fatal.
 
 PACKAGES := g++ cmake ninja-build qt6-base-dev fonts-dejavu-core
 # What `make check` needs beyond the build: a real X server and window manager,
@@ -11,13 +13,17 @@ CHECK_PACKAGES := xvfb xauth openbox xdotool x11-utils imagemagick dbus dbus-x11
 	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev fakeroot file \
 	groff-base libxml2-utils clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev
+# dpkg-shlibdeps finds the package's dependencies.
+PACKAGE_PACKAGES := dpkg-dev file
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: run check build deps bench fuzz clean
+.PHONY: run check build package deps bench fuzz clean
 
-run: build
-	./build/dev/src/pelvaro
+run: deps
+	cmake --preset user
+	cmake --build --preset user -j $(JOBS)
+	./build/user/src/pelvaro
 
 build: deps
 	cmake --preset dev
@@ -34,6 +40,15 @@ check:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset fuzz -j $(JOBS)
+	@$(MAKE) --no-print-directory package
+	tests/install/check-package.sh build/user build/dev/tests/install
+
+# build/user/pelvaro_<version>_<arch>.deb
+package:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(PACKAGE_PACKAGES)"
+	cmake --preset user
+	cmake --build --preset user -j $(JOBS)
+	cpack --preset user
 
 bench:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(BENCH_PACKAGES)"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Usage: check-package.sh <package build dir> <dir of libqttestability.so>
+# Checks the .deb that `make package` wrote: its control fields, every file
+# in it, that the unpacked program opens its frame, and, under Xvfb and
+# openbox, that its window's WM_CLASS names the desktop entry.
+set -euo pipefail
+
+build=$1
+probe=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb=$build/pelvaro_${version}_$(dpkg --print-architecture).deb
+fail=0
+bad() { echo "FAIL: $*" >&2; fail=1; }
+
+[[ -n $version && -f $deb ]] || { echo "FAIL: no package $deb" >&2; exit 1; }
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[[ $(field Package) == pelvaro ]] || bad "Package is '$(field Package)'"
+[[ $(field Version) == "$version" ]] || bad "Version is '$(field Version)', not $version"
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || bad "Maintainer '$(field Maintainer)' is not 'Name <address>'"
+description=$(field Description)
+[[ $(wc -l <<<"$description") -ge 2 && $(head -1 <<<"$description") == "Scale Modeling Calculator" ]] \
+    || bad "Description lacks its summary or its long text: $description"
+depends=$(field Depends)
+# qt6-qpa-plugins by hand; the libraries, with versions, from dpkg-shlibdeps.
+for dep in 'qt6-qpa-plugins' 'libqt6widgets6 (>= ' 'libqt6gui6 (>= ' 'libqt6core6 (>= ' 'libc6 (>= ' 'libstdc++6 (>= '; do
+    [[ $depends == *"$dep"* ]] || bad "Depends lacks '$dep': $depends"
+done
+
+# Owned by root, and nothing outside /usr.
+if dpkg-deb --contents "$deb" | awk '$2 != "root/root" || $NF !~ /^\.\/(usr\/.*)?$/' | grep .; then
+    bad "entries above are not root's or lie outside /usr"
+fi
+
+root=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$root"
+}
+trap cleanup EXIT
+dpkg-deb -x "$deb" "$root"
+"$here/check-tree.sh" "$root" /usr "$version" || fail=1
+
+program=$root/usr/bin/pelvaro
+export QT_QPA_PLATFORM=offscreen
+got=$("$program" --version) || bad "pelvaro --version failed"
+[[ $got == "pelvaro $version" ]] || bad "pelvaro --version printed '$got'"
+
+# Only the probe comes from outside the package; Qt loads it by name.
+frame=$(LD_LIBRARY_PATH=$probe QT_LOAD_TESTABILITY=1 timeout 60 "$program" 2>"$root/stderr") \
+    || bad "the unpacked program ended with status $?: $(cat "$root/stderr")"
+want="frame frmMDI title 'Pelvaro' desktop 'example.kestrune.Pelvaro' icon set"
+[[ $frame == "$want "* ]] || bad "the unpacked program's frame: '$frame', wanted '$want ...'"
+
+# A desktop matches a window to its entry by WM_CLASS, which only X shows.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $root/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(head -1 "$root/display")
+openbox >/dev/null 2>&1 &
+pids+=($!)
+QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
+pids+=($!)
+window=$(timeout 30 xdotool search --sync --class '^example\.kestrune\.Pelvaro$' | head -1) || true
+if [[ -z $window ]]; then
+    bad "no window of class example.kestrune.Pelvaro appeared under X"
+else
+    class=$(xprop -id "$window" WM_CLASS)
+    [[ $class == 'WM_CLASS(STRING) = "pelvaro", "example.kestrune.Pelvaro"' ]] || bad "window class: $class"
+    title=$(xprop -id "$window" _NET_WM_NAME)
+    [[ $title == '_NET_WM_NAME(UTF8_STRING) = "Pelvaro"' ]] || bad "window title: $title"
+fi
+
+((fail == 0)) && echo "package $deb: fields, files, frame and X window class checked ($frame)"
+exit $fail
