@@ -131,7 +131,7 @@ std::vector<LayoutTable> frmMDI::layouts()
 
 frmMDI::frmMDI(QWidget* parent)
     : QMainWindow(parent)
-    , m_context {Twips::fitting(layouts(), QApplication::font(), style()),
+    , m_context {Twips::fitting(layouts()),
                  calc::NumberFormat {QLocale::system().decimalPoint().toStdString()}}
     , m_mdi(new Workspace(m_context.twips.size(clientWidth, clientHeight), this))
 {

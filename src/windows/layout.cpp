@@ -2,13 +2,12 @@
 #include "layout.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QFontMetrics>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOption>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +16,18 @@ namespace pelvaro {
 
 namespace {
 
-QString captionOf(const ControlSpec& row) { return QStringView(row.caption).toString(); }
-
-QFont fontOf(const ControlSpec& row, const QFont& font) { return row.makerFont ? makerFont() : font; }
+// The font and caption of a control as its row gives them.
+void showCaption(QWidget* widget, const ControlSpec& row)
+{
+    widget->setFont(row.makerFont ? makerFont() : QFont());
+    const QString caption = QStringView(row.caption).toString();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(caption);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(caption);
+    else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        frame->setTitle(caption);
+}
 
 } // namespace
 
@@ -44,63 +52,78 @@ QRect Twips::rect(const ControlSpec& row) const
     return {(*this)(row.left), (*this)(row.top), (*this)(row.width), (*this)(row.height)};
 }
 
-// Mirrors what each widget's sizeHint() asks of its style, so the factor is
-// known before any widget exists.
-QSize captionSizeHint(const ControlSpec& row, const QFont& baseFont, const QStyle* style)
-{
-    const QFont font = fontOf(row, baseFont);
-    const QFontMetrics fm(font);
-    const QString text = captionOf(row);
-    QStyleOptionButton button;
-    button.fontMetrics = fm;
-    button.text = text;
-    button.state = QStyle::State_Enabled;
+namespace {
 
-    switch (row.kind) {
-    case ControlKind::Label:
-        return fm.size(Qt::TextShowMnemonic, text);
-    case ControlKind::CheckBox:
-    case ControlKind::OptionButton: {
-        const QSize textSize = style->itemTextRect(fm, QRect(), Qt::TextShowMnemonic, false, text).size();
-        const auto type = row.kind == ControlKind::CheckBox ? QStyle::CT_CheckBox : QStyle::CT_RadioButton;
-        return style->sizeFromContents(type, &button, textSize, nullptr);
+// One hidden widget of each kind that has a caption, in the application's
+// style and font as the windows' own controls get them: what they hint is
+// what the windows' controls will hint for the same caption.
+class CaptionMeter final {
+public:
+    CaptionMeter()
+        : m_label(new QLabel(&m_parent))
+        , m_checkBox(new QCheckBox(&m_parent))
+        , m_optionButton(new QRadioButton(&m_parent))
+        , m_pushButton(new QPushButton(&m_parent))
+        , m_frame(new QGroupBox(&m_parent))
+        , m_textBox(new QLineEdit(&m_parent))
+    {
+        m_pushButton->setAutoDefault(false);
     }
-    case ControlKind::PushButton: {
-        const QSize textSize = fm.size(Qt::TextShowMnemonic, text);
-        button.rect.setSize(textSize);
-        return style->sizeFromContents(QStyle::CT_PushButton, &button, textSize, nullptr);
-    }
-    case ControlKind::Frame: {
-        QStyleOptionGroupBox box;
-        box.fontMetrics = fm;
-        box.text = text;
-        box.lineWidth = 1;
-        box.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QSize base(fm.horizontalAdvance(text + QLatin1Char(' ')), fm.height());
-        return style->sizeFromContents(QStyle::CT_GroupBox, &box, base, nullptr);
-    }
-    case ControlKind::TextBox: {
-        // A text box has no caption, but its text must not be cut at the bottom.
-        QStyleOptionFrame frame;
-        frame.fontMetrics = fm;
-        frame.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, nullptr);
-        const int height = std::max(fm.height(), 14) + 2; // QLineEdit's vertical text margins
-        return style->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(0, height), nullptr);
-    }
-    case ControlKind::Image:
-        break;
-    }
-    return {};
-}
 
-Twips Twips::fitting(std::span<const LayoutTable> tables, const QFont& font, const QStyle* style)
+    [[nodiscard]] QSize need(const ControlSpec& row) const
+    {
+        QWidget* widget = probe(row.kind);
+        if (!widget)
+            return {};
+        showCaption(widget, row);
+        switch (row.kind) {
+        case ControlKind::Frame:
+            // Its children are placed by hand, so its title sets its least size.
+            return widget->minimumSizeHint();
+        case ControlKind::TextBox:
+            // A text box has no caption, but its text must not be cut at the
+            // bottom; its hinted width is a count of characters, not a need.
+            return {0, widget->sizeHint().height()};
+        default:
+            return widget->sizeHint();
+        }
+    }
+
+private:
+    [[nodiscard]] QWidget* probe(ControlKind kind) const
+    {
+        switch (kind) {
+        case ControlKind::Label: return m_label;
+        case ControlKind::CheckBox: return m_checkBox;
+        case ControlKind::OptionButton: return m_optionButton;
+        case ControlKind::PushButton: return m_pushButton;
+        case ControlKind::Frame: return m_frame;
+        case ControlKind::TextBox: return m_textBox;
+        case ControlKind::Image: break;
+        }
+        return nullptr;
+    }
+
+    QWidget m_parent;
+    QLabel* m_label;
+    QCheckBox* m_checkBox;
+    QRadioButton* m_optionButton;
+    QPushButton* m_pushButton;
+    QGroupBox* m_frame;
+    QLineEdit* m_textBox;
+};
+
+} // namespace
+
+Twips Twips::fitting(std::span<const LayoutTable> tables)
 {
+    const CaptionMeter meter;
     double factor = 1.0 / 15.0;
     for (const LayoutTable& table : tables) {
         for (const ControlSpec& row : table) {
-            const QSize need = captionSizeHint(row, font, style);
             if (row.kind == ControlKind::Label && row.caption.empty())
                 continue;
+            const QSize need = meter.need(row);
             // Widths come first; a pixel more keeps the rounding of small boxes safe.
             factor = std::max(factor, (need.width() + 1.0) / row.width);
             factor = std::max(factor, (need.height() + 1.0) / row.height);
@@ -126,15 +149,7 @@ const ControlSpec& FormBuilder::row(std::u16string_view name) const
 void FormBuilder::place(QWidget* widget, const ControlSpec& row) const
 {
     widget->setObjectName(QStringView(row.name).toString());
-    if (row.makerFont)
-        widget->setFont(makerFont());
-    const QString caption = captionOf(row);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->setText(caption);
-    else if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(caption);
-    else if (auto* frame = qobject_cast<QGroupBox*>(widget))
-        frame->setTitle(caption);
+    showCaption(widget, row);
     widget->setGeometry(m_twips.rect(row));
 }
 

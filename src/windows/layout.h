@@ -8,7 +8,6 @@
 #include <span>
 #include <string_view>
 
-class QStyle;
 class QWidget;
 
 namespace pelvaro {
@@ -41,8 +40,9 @@ class Twips final {
 public:
     explicit Twips(double pixelsPerTwip = 1.0 / 15.0);
 
-    // Measures the captions of `tables` in `font`, no widget needed.
-    [[nodiscard]] static Twips fitting(std::span<const LayoutTable> tables, const QFont& font, const QStyle* style);
+    // Measures the captions of `tables` on widgets of their kinds, in the
+    // application's style and font.
+    [[nodiscard]] static Twips fitting(std::span<const LayoutTable> tables);
 
     [[nodiscard]] double pixelsPerTwip() const { return m_pixelsPerTwip; }
     [[nodiscard]] int operator()(int twips) const;
@@ -52,9 +52,6 @@ public:
 private:
     double m_pixelsPerTwip;
 };
-
-// The pixels that a control's caption needs, as its widget would hint them.
-[[nodiscard]] QSize captionSizeHint(const ControlSpec& row, const QFont& font, const QStyle* style);
 
 // Builds the controls of one window from its table.
 class FormBuilder final {
