@@ -73,6 +73,16 @@ inline const QList<ChildCommand> childCommands {
     {u"mnuPelvaro"_qs, u"frmAbout"_qs},
 };
 
+// The Instructions windows on the screen, closed ones left out.
+inline QList<QWidget*> openInstructions()
+{
+    QList<QWidget*> open;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == u"frmInstructions" && widget->isVisible())
+            open << widget;
+    return open;
+}
+
 // A shown frame; closes and deletes it at the end of the test.
 struct Frame final {
     Frame()

@@ -103,16 +103,6 @@ QList<QByteArray> helpResourceLines()
     return lines;
 }
 
-// The Instructions windows on the screen, closed ones left out.
-QList<QWidget*> openInstructions()
-{
-    QList<QWidget*> open;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == u"frmInstructions" && widget->isVisible())
-            open << widget;
-    return open;
-}
-
 // A frame with the Instructions window opened by About > Instructions.
 struct Instructions {
     Frame frame;

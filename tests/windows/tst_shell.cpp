@@ -248,6 +248,8 @@ void tst_shell::no_caption_is_clipped_data()
     QTest::addColumn<int>("pointSizeIncrease");
     QTest::newRow("default font") << 0;
     QTest::newRow("larger font") << 4;
+    QTest::newRow("much larger font") << 9;
+    QTest::newRow("huge font") << 14;
 }
 
 void tst_shell::no_caption_is_clipped()
@@ -262,12 +264,28 @@ void tst_shell::no_caption_is_clipped()
     Frame frame;
     QVERIFY(frame.window->context().twips.pixelsPerTwip() >= 1.0 / 15.0);
     QStringList clipped;
+    const auto checkCaptions = [&](const QString& name, const QWidget* controls) {
+        for (const QWidget* widget : controls->findChildren<QWidget*>())
+            if (const QString problem = clippedCaption(widget); !problem.isEmpty())
+                clipped << name + u": "_qs + problem;
+    };
+    const QRect workspace = frame.window->mdiArea()->viewport()->rect();
     for (const ChildCommand& child : childCommands) {
         QMdiSubWindow* window = frame.open(child.command, child.window);
-        for (const QWidget* widget : window->widget()->findChildren<QWidget*>())
-            if (const QString problem = clippedCaption(widget); !problem.isEmpty())
-                clipped << child.window + u": "_qs + problem;
+        checkCaptions(child.window, window->widget());
+        // Title bar and border included, the window fits in the frame.
+        if (!workspace.contains(window->geometry()))
+            clipped << QStringLiteral("%1 is %2x%3 in a workspace of %4x%5")
+                           .arg(child.window)
+                           .arg(window->width())
+                           .arg(window->height())
+                           .arg(workspace.width())
+                           .arg(workspace.height());
     }
+    frame.trigger(u"mnuInstructions"_qs);
+    const QList<QWidget*> instructions = openInstructions();
+    QCOMPARE(instructions.size(), 1);
+    checkCaptions(u"frmInstructions"_qs, instructions.constFirst());
     QCOMPARE(clipped, QStringList());
 }
 
