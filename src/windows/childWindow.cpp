@@ -3,7 +3,9 @@
 
 #include "pictures.h"
 
+#include <QMdiArea>
 #include <QMoveEvent>
+#include <QScrollBar>
 
 namespace pelvaro {
 
@@ -49,10 +51,14 @@ void ChildWindow::showEvent(QShowEvent* event)
 
 void ChildWindow::moveEvent(QMoveEvent* event)
 {
-    // A drag on the title bar would move it; it stays in the corner instead.
+    // A drag on the title bar would move it; it stays in the corner instead,
+    // the corner of what the workspace shows once it is scrolled.
     QMdiSubWindow::moveEvent(event);
-    if (event->pos() != QPoint(0, 0))
-        move(0, 0);
+    QPoint corner(0, 0);
+    if (const QMdiArea* area = mdiArea())
+        corner = -QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+    if (event->pos() != corner)
+        move(corner);
 }
 
 } // namespace pelvaro

@@ -64,6 +64,9 @@ public:
         : QMdiArea(parent)
         , m_client(client)
     {
+        // A frame made smaller than its child window still reaches all of it.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     [[nodiscard]] QSize sizeHint() const override { return m_client; }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 
 using namespace pelvaro;
@@ -54,6 +55,7 @@ private slots:
     void exit_and_close_box_end_the_program();
     void alt_c_opens_the_menu_when_no_calculator_is_active();
     void menus_open_by_f10_and_lone_alt_over_a_calculator();
+    void workspace_scrolls_to_a_child_that_does_not_fit();
     void no_caption_is_clipped_data();
     void no_caption_is_clipped();
     void twips_keep_the_proportions_of_the_tables();
@@ -241,6 +243,31 @@ void tst_shell::menus_open_by_f10_and_lone_alt_over_a_calculator()
     });
     QVERIFY(find<QLabel>(model, u"lblModelResult(0)"_qs)->text().isEmpty()); // nothing was computed
     QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_shell::workspace_scrolls_to_a_child_that_does_not_fit()
+{
+    Frame frame;
+    QMdiSubWindow* model = frame.open(u"mnuModel"_qs, u"frmModel"_qs);
+    const QMdiArea* area = frame.window->mdiArea();
+    QScrollBar* across = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    QVERIFY(!across->isVisible() && !down->isVisible()); // it fits at first
+
+    frame.window->resize(frame.window->size() / 2);
+    QTRY_VERIFY(across->isVisible() && down->isVisible());
+    across->triggerAction(QAbstractSlider::SliderToMaximum);
+    down->triggerAction(QAbstractSlider::SliderToMaximum);
+    QVERIFY(across->value() > 0 && down->value() > 0);
+    // The far corner is in view, and the window still stands in the corner
+    // of the scrolled workspace.
+    QTRY_VERIFY2(area->viewport()->rect().contains(model->geometry().bottomRight()),
+                 qPrintable(QStringLiteral("window ends at %1,%2").arg(model->geometry().right()).arg(model->geometry().bottom())));
+    QCOMPARE(model->pos(), -QPoint(across->value(), down->value()));
+
+    frame.window->resize(frame.window->sizeHint());
+    QTRY_VERIFY(!across->isVisible() && !down->isVisible());
+    QTRY_COMPARE(model->pos(), QPoint(0, 0));
 }
 
 void tst_shell::no_caption_is_clipped_data()
