@@ -163,6 +163,13 @@ frmMDI::frmMDI(QWidget* parent)
     });
     addAction(menuKey);
 
+    // Ctrl+F4 closes the active child window, as in any frame of child
+    // windows; the menus carry no shortcut keys, so it is the frame's own.
+    auto* closeKey = new QAction(this);
+    closeKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    connect(closeKey, &QAction::triggered, m_mdi, &QMdiArea::closeActiveSubWindow);
+    addAction(closeKey);
+
     resize(sizeHint());
 }
 

@@ -53,6 +53,8 @@ private slots:
     void the_same_command_keeps_the_entries();
     void exit_and_close_box_end_the_program_data();
     void exit_and_close_box_end_the_program();
+    void ctrl_f4_closes_the_active_child_window_data();
+    void ctrl_f4_closes_the_active_child_window();
     void alt_c_opens_the_menu_when_no_calculator_is_active();
     void menus_open_by_f10_and_lone_alt_over_a_calculator();
     void workspace_scrolls_to_a_child_that_does_not_fit();
@@ -204,6 +206,46 @@ void tst_shell::exit_and_close_box_end_the_program()
     QVERIFY(QApplication::quitOnLastWindowClosed());
     for (const QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(window->isHidden(), qPrintable(window->objectName()));
+}
+
+void tst_shell::ctrl_f4_closes_the_active_child_window_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    for (const ChildCommand& child : childCommands)
+        QTest::newRow(qPrintable(child.window)) << child.command << child.window;
+}
+
+void tst_shell::ctrl_f4_closes_the_active_child_window()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    Frame frame;
+    MessageRecorder recorder;
+    frame.trigger(u"mnuInstructions"_qs);
+    QPointer<QMdiSubWindow> child = frame.open(command, window);
+    frame.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame.window.get()));
+    const auto pressCtrlF4 = [&] {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame.window.get();
+        QTest::keyClick(target, Qt::Key_F4, Qt::ControlModifier);
+    };
+
+    pressCtrlF4();
+    QTRY_VERIFY(!child);
+    // Nothing else changes: the frame and the Instructions window stay,
+    // nothing opens in the child's place, no message comes up.
+    QVERIFY(frame.openChildren().isEmpty());
+    QVERIFY(frame.window->isVisible());
+    QCOMPARE(openInstructions().size(), 1);
+    QCOMPARE(recorder.messages, QStringList());
+
+    // With no child window left, it does nothing.
+    pressCtrlF4();
+    QTest::qWait(50);
+    QVERIFY(frame.window->isVisible());
+    QCOMPARE(openInstructions().size(), 1);
+    QVERIFY(frame.openChildren().isEmpty());
 }
 
 void tst_shell::alt_c_opens_the_menu_when_no_calculator_is_active()
