@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 // The resources live in a static library: nothing would pull them in unless
@@ -51,8 +52,11 @@ void Image::setIcon(const QIcon& icon)
 
 void Image::paintEvent(QPaintEvent*)
 {
+    // The picture fills its box, which the layout factor sizes like every
+    // other control; the icon picks the PNG nearest that size.
     QPainter painter(this);
-    QRect target(QPoint(), QSize(32, 32));
+    const int side = std::min(width(), height());
+    QRect target(QPoint(), QSize(side, side));
     target.moveCenter(rect().center());
     m_icon.paint(&painter, target);
 }

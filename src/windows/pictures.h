@@ -15,9 +15,9 @@ void ensureResources();
 [[nodiscard]] QIcon applicationIcon();
 [[nodiscard]] QIcon makerLogo();
 
-// An image control: the 32-pixel picture of its icon, centred, drawn from
-// the PNG that suits the screen's pixel ratio, with the contact address as
-// its tool-tip. It takes no clicks of its own; they go to its parent.
+// An image control: the picture of its icon filling its square box, drawn
+// from the PNG that suits that size and the screen's pixel ratio, with the
+// contact address as its tool-tip. It takes no clicks of its own; they go to its parent.
 class Image final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Image)
@@ -27,7 +27,6 @@ public:
 
     void setIcon(const QIcon& icon);
     [[nodiscard]] QIcon icon() const { return m_icon; }
-    [[nodiscard]] QSize sizeHint() const override { return {32, 32}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

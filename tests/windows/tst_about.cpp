@@ -39,6 +39,8 @@ private slots:
     void click_on_a_label_or_picture_keeps_it_open();
     void pictures_show_the_contact_address_data();
     void pictures_show_the_contact_address();
+    void pictures_fill_their_box_data();
+    void pictures_fill_their_box();
     void maker_name_is_bold_blue_12_point();
 };
 
@@ -153,6 +155,47 @@ void tst_about::pictures_show_the_contact_address()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), address);
     QToolTip::hideText();
+}
+
+void tst_about::pictures_fill_their_box_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pointSizeIncrease");
+    for (const char* name : {"imgKestrune", "imgPelvaro"}) {
+        QTest::addRow("%s, default font", name) << QString::fromLatin1(name) << 0;
+        QTest::addRow("%s, larger font", name) << QString::fromLatin1(name) << 6;
+    }
+}
+
+void tst_about::pictures_fill_their_box()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pointSizeIncrease);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSize(original.pointSize() + pointSizeIncrease);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+
+    AboutWindow a;
+    QWidget* image = a.get(name);
+    const int side = a.frame.window->context().twips(480);
+    QCOMPARE(image->size(), QSize(side, side));
+    if (pointSizeIncrease > 0)
+        QVERIFY2(side > 32, "the larger font should have widened the layout");
+
+    // Where the picture is drawn: every pixel unlike the corner's, which
+    // both pictures leave transparent.
+    const QImage drawn = image->grab().toImage();
+    const QRgb background = drawn.pixel(0, 0);
+    QRect extent;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != background)
+                extent |= QRect(x, y, 1, 1);
+    // Each picture has a margin of its own of about a sixteenth of its side.
+    QVERIFY2(extent.width() >= side * 8 / 10 && extent.height() >= side * 8 / 10,
+             qPrintable(QStringLiteral("%1x%2 drawn in a box of %3").arg(extent.width()).arg(extent.height()).arg(side)));
 }
 
 void tst_about::maker_name_is_bold_blue_12_point()
