@@ -136,14 +136,19 @@ struct Frame final {
 
 // Hands the modal box that the next step opens to `inspect`, then closes it
 // whatever `inspect` found, so a failed check never leaves a modal loop
-// running (the test would hang instead of failing).
+// running (the test would hang instead of failing). A timer polls for it, not
+// a loop of waits: the box may open inside any event loop, a waiting
+// poller's own too, and a poller blocked under the box would never see it.
 inline void whenModalShown(std::function<void(QWidget*)> inspect)
 {
-    QTimer::singleShot(0, [inspect = std::move(inspect)] {
-        QDeadlineTimer deadline(5000);
-        while (!QApplication::activeModalWidget() && !deadline.hasExpired())
-            QTest::qWait(10);
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline = QDeadlineTimer(5000), inspect = std::move(inspect)] {
         QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
         if (!modal) {
             qWarning("no modal window came up");
             return;
@@ -151,6 +156,7 @@ inline void whenModalShown(std::function<void(QWidget*)> inspect)
         const auto closeIt = qScopeGuard([modal] { modal->close(); });
         inspect(modal);
     });
+    poll->start();
 }
 
 // Types into a text box as the user would, replacing what it held.
