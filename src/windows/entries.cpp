@@ -68,6 +68,25 @@ void tabToSelectedButton(QButtonGroup* group)
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void hideMovingFocus(QWidget* control)
+{
+    QWidget* focused = control->window()->focusWidget();
+    if (focused && (focused == control || control->isAncestorOf(focused))) {
+        // The focus stays inside the child window (or top level) it was in.
+        QWidget* home = control;
+        while (!home->isWindow() && home->windowType() != Qt::SubWindow && home->parentWidget())
+            home = home->parentWidget();
+        for (QWidget* next = control->nextInFocusChain(); next != control; next = next->nextInFocusChain()) {
+            if (next != home && home->isAncestorOf(next) && !control->isAncestorOf(next) && next->isVisibleTo(home) && next->isEnabled()
+                && (next->focusPolicy() & Qt::TabFocus)) {
+                next->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    control->hide();
+}
+
 SizeEntry::SizeEntry(FormBuilder& form, std::u16string_view frameName, std::u16string_view textName,
                      std::u16string_view unitsName)
     : frame(form.make<Frame>(frameName))
@@ -122,7 +141,7 @@ void ModelScaleBox::showForm(bool inverted)
     // The hidden box is always emptied, so a scale never carries over.
     if (inverted) {
         lblOneTo->hide();
-        txtScale->hide();
+        hideMovingFocus(txtScale);
         txtScale->clear();
         lblToOne->show();
         txtInvertScale->show();
@@ -130,7 +149,7 @@ void ModelScaleBox::showForm(bool inverted)
         lblOneTo->show();
         txtScale->show();
         lblToOne->hide();
-        txtInvertScale->hide();
+        hideMovingFocus(txtInvertScale);
         txtInvertScale->clear();
     }
 }

@@ -159,6 +159,8 @@ private slots:
     void negative_size_resets_every_control();
     void reset_button_restores_the_starting_state_data() { addWindowRows(); }
     void reset_button_restores_the_starting_state();
+    void focus_moves_on_when_a_reset_hides_it_data();
+    void focus_moves_on_when_a_reset_hides_it();
     void credits_show_the_logo_and_empty_the_size_data();
     void credits_show_the_logo_and_empty_the_size();
     void scale_form_toggle_empties_the_hidden_box_data() { addWindowRows(); }
@@ -360,6 +362,58 @@ void tst_scaledLength::reset_button_restores_the_starting_state()
     click(s.resetButton());
     s.verifyStartingState();
     QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_scaledLength::focus_moves_on_when_a_reset_hides_it_data()
+{
+    addWindowColumn();
+    QTest::addColumn<bool>("byNegativeSize");
+    for (const WindowCase& w : windows()) {
+        // The box takes the window's activation: the Reset then runs in an
+        // inactive window, where Qt moves no focus.
+        windowRow(w, "negative size, real message box") << true;
+        windowRow(w, "Reset key") << false;
+    }
+}
+
+void tst_scaledLength::focus_moves_on_when_a_reset_hides_it()
+{
+    QFETCH(bool, byNegativeSize);
+    Window s(fetchWindow());
+    // The N /1 form by its key, the focus into it by the scale's key.
+    altKey(s.window, s.spec.sizeKey);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1e-3"));
+    altKey(s.window, s.spec.smallSubjectKey);
+    QTRY_VERIFY(s.smallSubject()->isChecked());
+    altKey(s.window, 'm');
+    QTRY_COMPARE(QApplication::focusWidget(), s.invertScale());
+    QTest::keyClicks(s.invertScale(), QStringLiteral("3"));
+
+    if (byNegativeSize) {
+        QString message;
+        whenModalShown([&](QWidget* modal) {
+            message = qobject_cast<QMessageBox*>(modal)->text();
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        altKey(s.window, 'c');
+        QTRY_COMPARE(message, QStringLiteral("Cannot compute negative sizes"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        s.frame.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.frame.window.get()));
+    } else {
+        altKey(s.window, 'e');
+    }
+    QTRY_VERIFY(s.invertScale()->isHidden());
+    s.verifyStartingState();
+
+    // On to the control after the N /1 box in the tab order, as Tab would.
+    const QStringList& order = s.spec.tabOrder;
+    const qsizetype scaleStop = order.indexOf(QStringLiteral("txtScale"));
+    const QString next = scaleStop + 1 < order.size() ? order.at(scaleStop + 1) : s.spec.names.size;
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY2(focused, "no control has the focus");
+    QCOMPARE(focused->objectName(), next);
+    QVERIFY(focused->isVisible());
 }
 
 void tst_scaledLength::credits_show_the_logo_and_empty_the_size_data()
