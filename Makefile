@@ -12,7 +12,9 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev fonts-dejavu-core
 CHECK_PACKAGES := xvfb xauth openbox xdotool x11-utils imagemagick dbus dbus-x11 \
 	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev fakeroot file \
 	groff-base libxml2-utils clang libclang-rt-14-dev
-BENCH_PACKAGES := libbenchmark-dev
+# What `make bench` needs beyond the build: Google Benchmark, the X
+# libraries of the event watcher, a private X server and session bus.
+BENCH_PACKAGES := libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev xvfb dbus util-linux
 # dpkg-shlibdeps finds the package's dependencies.
 PACKAGE_PACKAGES := dpkg-dev file
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
