@@ -221,11 +221,13 @@ void frmMDI::showInstructions()
         m_instructions = window;
         connect(this, &QObject::destroyed, window, [window] { delete window; });
         window->show();
-        return;
+    } else {
+        // Some window managers minimize it despite its hints, and without a
+        // task-bar button this command is the only way back.
+        m_instructions->setWindowState(m_instructions->windowState() & ~Qt::WindowMinimized);
     }
-    // Some window managers minimize it despite its hints, and without a
-    // task-bar button this command is the only way back.
-    m_instructions->setWindowState(m_instructions->windowState() & ~Qt::WindowMinimized);
+    // A window manager maps a new tool window without the keyboard, but the
+    // user who asked for the help reads it next: it is activated every time.
     m_instructions->raise();
     m_instructions->activateWindow();
 }

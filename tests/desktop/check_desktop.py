@@ -1,0 +1,203 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""What only a real desktop shows: the program under Xvfb and openbox, read
+through the X tools and driven by real key events (XTEST, via xdotool).
+
+    check_desktop.py PROGRAM CHECK [STYLE]
+
+CHECK is one of:
+  centring      the frame stands centred by its outer size, decorations
+                (_NET_FRAME_EXTENTS) included, from the moment it is mapped
+  instructions  About > Instructions, typed, leaves the Instructions window
+                active and holding the keyboard, the first time as later
+Each run starts its own X server and window manager and stops them, even on
+failure. Exit status 0 when the check holds, 1 when it does not.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = (1280, 1024)
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def run(*args):
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def poll(what, probe, timeout=10.0, interval=0.02):
+    """Calls probe until it returns something true; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = probe()
+        except subprocess.CalledProcessError:
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+class Desktop:
+    """An X server of its own (-displayfd, so parallel runs never collide)
+    with openbox, and the program started in it."""
+
+    def __init__(self, program, style):
+        self.program = program
+        self.style = style
+        self.processes = []
+
+    def __enter__(self):
+        self.tmp = tempfile.TemporaryDirectory(prefix="pelvaro-desktop-")
+        read_end, write_end = os.pipe()
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+             "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            number = display.readline().strip()
+        if not number:
+            raise CheckFailed("Xvfb did not start")
+        os.environ["DISPLAY"] = f":{number}"
+        runtime = os.path.join(self.tmp.name, "runtime")
+        os.mkdir(runtime, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
+        self.processes.append(subprocess.Popen(
+            ["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        poll("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root"))
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        env.pop("QT_STYLE_OVERRIDE", None)
+        if self.style:
+            env["QT_STYLE_OVERRIDE"] = self.style
+        self.processes.append(subprocess.Popen([self.program], env=env, stdout=subprocess.DEVNULL))
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.tmp.cleanup()
+        return False
+
+    def program_alive(self):
+        return self.processes[-1].poll() is None
+
+
+def visible_window(name):
+    """The id of the mapped window titled exactly `name`, or None."""
+    ids = run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(name)}$").split()
+    return ids[0] if ids else None
+
+
+def frame_extents(window):
+    """left, right, top, bottom as the window manager reports them, or None."""
+    match = re.search(r"= (\d+), (\d+), (\d+), (\d+)", run("xprop", "-id", window, "_NET_FRAME_EXTENTS"))
+    return tuple(int(n) for n in match.groups()) if match else None
+
+
+def client_geometry(window):
+    info = run("xwininfo", "-id", window)
+    value = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+    return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"))
+
+
+def outer_rect(window):
+    left, right, top, bottom = frame_extents(window)
+    x, y, width, height = client_geometry(window)
+    return (x - left, y - top, width + left + right, height + top + bottom)
+
+
+def active_window():
+    return run("xdotool", "getactivewindow").strip()
+
+
+def focus_window():
+    return run("xdotool", "getwindowfocus").strip()
+
+
+def check_centring(desktop):
+    window = poll("the frame to be mapped", lambda: visible_window("Pelvaro"), interval=0.005)
+    # From the moment it is mapped, sampled for a while: one place only,
+    # so it never shows somewhere first and jumps to the centre after.
+    seen = []
+    deadline = time.monotonic() + 1.5
+    while time.monotonic() < deadline:
+        if frame_extents(window):
+            rect = outer_rect(window)
+            if not seen or seen[-1] != rect:
+                seen.append(rect)
+        time.sleep(0.005)
+    if not seen:
+        raise CheckFailed("the window manager never reported the frame extents")
+    if len(seen) > 1:
+        raise CheckFailed(f"the frame moved after it was mapped: {seen}")
+    x, y, width, height = seen[0]
+    want_x, want_y = (SCREEN[0] - width) / 2, (SCREEN[1] - height) / 2
+    print(f"outer {width}x{height} at {x},{y}; centred is {want_x},{want_y}; extents {frame_extents(window)}")
+    if abs(x - want_x) > 1 or abs(y - want_y) > 1:
+        raise CheckFailed(f"the frame's outer rectangle is at {x},{y}, not at {want_x},{want_y}")
+
+
+def check_instructions(desktop):
+    frame = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+    poll("the frame to be active", lambda: active_window() == frame)
+
+    def open_instructions(time_round):
+        run("xdotool", "key", "--clearmodifiers", "alt+a")
+        time.sleep(0.3)
+        run("xdotool", "key", "i")
+        window = poll("the Instructions window", lambda: visible_window("Pelvaro - Instructions"))
+        try:
+            poll("the Instructions window to be active", lambda: active_window() == window, timeout=3)
+        except CheckFailed:
+            raise CheckFailed(f"{time_round}: the Instructions window opened inactive; "
+                              f"the active window is {active_window()}, the frame is {frame}")
+        # The keys go where the window manager says the activity is.
+        poll("the keyboard focus", lambda: focus_window() == window, timeout=3)
+        return window
+
+    instructions = open_instructions("first opening")
+    # Back to the frame, and again: the window already open comes forward.
+    run("xdotool", "windowactivate", "--sync", frame)
+    poll("the frame to be active again", lambda: active_window() == frame)
+    if open_instructions("second opening") != instructions:
+        raise CheckFailed("a second Instructions window opened")
+    if not desktop.program_alive():
+        raise CheckFailed("the program ended")
+    print("the Instructions window was active both times")
+
+
+CHECKS = {"centring": check_centring, "instructions": check_instructions}
+
+
+def main():
+    if len(sys.argv) not in (3, 4) or sys.argv[2] not in CHECKS:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, check = sys.argv[1], CHECKS[sys.argv[2]]
+    style = sys.argv[3] if len(sys.argv) == 4 else ""
+    try:
+        with Desktop(program, style) as desktop:
+            check(desktop)
+    except CheckFailed as failure:
+        print(f"FAIL: {sys.argv[2]} {style or 'default style'}: {failure}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
