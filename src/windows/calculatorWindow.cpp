@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <type_traits>
 
@@ -43,7 +44,22 @@ CalculatorWindow::CalculatorWindow(const QString& name, const QString& caption, 
     imgKestrune->setIcon(makerLogo());
     imgKestrune->setAccessibleName(QStringLiteral("Kestrune Software logo"));
     imgKestrune->hide();
-    qApp->installEventFilter(this);
+}
+
+void CalculatorWindow::setComputeButton(QPushButton* button)
+{
+    m_compute = button;
+    connect(button, &QPushButton::clicked, this, &CalculatorWindow::runCompute);
+}
+
+void CalculatorWindow::runCompute()
+{
+    // A message box runs its own event loop: a click or key that reaches the
+    // button meanwhile must not compute again and stack a second box.
+    if (m_computing)
+        return;
+    const QScopedValueRollback guard(m_computing, true);
+    apply(compute());
 }
 
 QPushButton* CalculatorWindow::makeButton(std::u16string_view name)
@@ -119,20 +135,28 @@ void CalculatorWindow::apply(const calc::Verdict& verdict)
         verdict);
 }
 
-bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
+bool CalculatorWindow::event(QEvent* event)
 {
     // The menu bar's "&Calculate" shares the letter with the compute button;
-    // while this window has the focus the button wins. Taking the key before
-    // the focused control sees it keeps a text box from typing a "c".
-    const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
-    if (key && m_compute && isComputeKey(static_cast<QKeyEvent*>(event)) && watched->isWidgetType()
-        && isAncestorOf(static_cast<QWidget*>(watched))) {
-        if (event->type() == QEvent::KeyPress)
-            m_compute->animateClick();
+    // while this window has the focus the button wins. The override travels
+    // up from the focused control: claiming it keeps the menu shut, and the
+    // key press follows on the same road.
+    if (event->type() == QEvent::ShortcutOverride && m_compute && isComputeKey(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
-    return ChildWindow::eventFilter(watched, event);
+    return ChildWindow::event(event);
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Pressed at once, not animated: an animation's click would come from a
+    // timer, maybe inside the box of a click made meanwhile.
+    if (m_compute && isComputeKey(event)) {
+        m_compute->click();
+        return;
+    }
+    ChildWindow::keyPressEvent(event);
 }
 
 } // namespace pelvaro

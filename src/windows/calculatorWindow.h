@@ -34,17 +34,22 @@ protected:
     // The two result lines, centred, described for screen readers.
     std::array<QLabel*, 2> makeResultLines(std::u16string_view line0, std::u16string_view line1);
 
-    void setComputeButton(QPushButton* button) { m_compute = button; }
+    // The button that runs the compute procedure, by a click or by Alt+C.
+    void setComputeButton(QPushButton* button);
     void setControl(calc::Control control, QWidget* widget) { m_controls.insert(control, widget); }
     void setResultLines(std::array<QLabel*, 2> lines) { m_resultLines = lines; }
 
-    void apply(const calc::Verdict& verdict);
+    // What the rules say of the entries as they stand.
+    [[nodiscard]] virtual calc::Verdict compute() const = 0;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     Image* imgKestrune;
 
 private:
+    void runCompute();
+    void apply(const calc::Verdict& verdict);
     [[nodiscard]] QWidget* control(calc::Control control) const;
     void message(const std::string& text);
     void focus(calc::Control control, bool selectAll);
@@ -52,6 +57,7 @@ private:
     QPushButton* m_compute = nullptr;
     QHash<calc::Control, QWidget*> m_controls;
     std::array<QLabel*, 2> m_resultLines {};
+    bool m_computing = false;
 };
 
 } // namespace pelvaro

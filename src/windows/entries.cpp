@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -51,6 +52,25 @@ bool Frame::event(QEvent* event)
     return QGroupBox::event(event);
 }
 
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    // Only the letter itself: where Alt composes another character (Option
+    // on a Mac keyboard), that character is typed.
+    const bool altOnly = (event->modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier;
+    const QString text = event->text();
+    if (altOnly && text.size() == 1 && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z
+        && text.at(0).toUpper() == QChar(event->key())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 QString plainCaption(const QString& caption)
 {
     QString plain = caption;
@@ -90,7 +110,7 @@ void hideMovingFocus(QWidget* control)
 SizeEntry::SizeEntry(FormBuilder& form, std::u16string_view frameName, std::u16string_view textName,
                      std::u16string_view unitsName)
     : frame(form.make<Frame>(frameName))
-    , text(form.make<QLineEdit>(textName, frame))
+    , text(form.make<TextBox>(textName, frame))
     , group(new QButtonGroup(frame))
 {
     for (int i = 0; i < static_cast<int>(units.size()); ++i) {
@@ -118,8 +138,8 @@ ModelScaleBox::ModelScaleBox(QWidget* form, const Twips& twips)
     FormBuilder builder(form, layout(), twips);
     frame = builder.make<Frame>(u"fraScale");
     lblOneTo = builder.make<QLabel>(u"lblOneTo", frame);
-    txtScale = builder.make<QLineEdit>(u"txtScale", frame);
-    txtInvertScale = builder.make<QLineEdit>(u"txtInvertScale", frame);
+    txtScale = builder.make<TextBox>(u"txtScale", frame);
+    txtInvertScale = builder.make<TextBox>(u"txtInvertScale", frame);
     lblToOne = builder.make<QLabel>(u"lblToOne", frame);
 
     const QString name = plainCaption(frame->title());

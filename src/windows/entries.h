@@ -5,6 +5,7 @@
 #include "layout.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <array>
@@ -13,7 +14,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 
 namespace pelvaro {
 
@@ -33,6 +33,19 @@ protected:
 
 private:
     std::function<QWidget*()> m_target;
+};
+
+// A single-line entry box. Alt and a letter is an access key, never text:
+// the box leaves it to its window rather than typing the letter.
+class TextBox final : public QLineEdit {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TextBox)
+
+public:
+    explicit TextBox(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The caption without its access-key marker, as a screen reader names a box.

@@ -50,10 +50,10 @@ frmConversion::frmConversion(const WindowContext& context)
     , current(form(), u"fraCurrentValue", u"txtCurrent", u"optCurrentUnits")
     , fraCurrentScale(form().make<Frame>(u"fraCurrentScale"))
     , lblOneTo(form().make<QLabel>(u"lblOneTo", fraCurrentScale))
-    , txtScale(form().make<QLineEdit>(u"txtScale", fraCurrentScale))
+    , txtScale(form().make<TextBox>(u"txtScale", fraCurrentScale))
     , fraNewScale(form().make<Frame>(u"fraNewScale"))
     , Label1(form().make<QLabel>(u"Label1", fraNewScale))
-    , txtScale2(form().make<QLineEdit>(u"txtScale2", fraNewScale))
+    , txtScale2(form().make<TextBox>(u"txtScale2", fraNewScale))
     , chkMetric(form().make<QCheckBox>(u"chkMetric"))
     , cmdCalcConvert(makeButton(u"cmdCalcConvert"))
     , cmdScaleReset(makeButton(u"cmdScaleReset"))
@@ -76,7 +76,6 @@ frmConversion::frmConversion(const WindowContext& context)
     QWidget::setTabOrder(chkMetric, cmdCalcConvert);
     QWidget::setTabOrder(cmdCalcConvert, cmdScaleReset);
 
-    connect(cmdCalcConvert, &QPushButton::clicked, this, &frmConversion::compute);
     connect(cmdScaleReset, &QPushButton::clicked, this, &frmConversion::reset);
 
     reset();
@@ -94,12 +93,12 @@ void frmConversion::reset()
     chkMetric->setChecked(true);
 }
 
-void frmConversion::compute()
+calc::Verdict frmConversion::compute() const
 {
     const calc::ConversionEntries entries {current.text->text().toStdString(), current.unit(),
                                            txtScale->text().toStdString(), txtScale2->text().toStdString(),
                                            chkMetric->isChecked()};
-    apply(calc::computeConversion(entries, context().format));
+    return calc::computeConversion(entries, context().format);
 }
 
 } // namespace pelvaro

@@ -21,7 +21,7 @@ public:
     void reset() override;
 
 private:
-    void compute();
+    [[nodiscard]] calc::Verdict compute() const override;
 
     SizeEntry current;
     Frame* fraCurrentScale;

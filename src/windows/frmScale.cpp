@@ -60,7 +60,6 @@ frmScale::frmScale(const WindowContext& context)
     QWidget::setTabOrder(chkWholeNumber, cmdCalcScale);
     QWidget::setTabOrder(cmdCalcScale, cmdScaleReset);
 
-    connect(cmdCalcScale, &QPushButton::clicked, this, &frmScale::compute);
     connect(cmdScaleReset, &QPushButton::clicked, this, &frmScale::reset);
 
     reset();
@@ -77,11 +76,11 @@ void frmScale::reset()
     lblScaleAnswer->clear();
 }
 
-void frmScale::compute()
+calc::Verdict frmScale::compute() const
 {
     const calc::ScaleEntries entries {model.text->text().toStdString(), model.unit(), subject.text->text().toStdString(),
                                       subject.unit(), chkWholeNumber->isChecked()};
-    apply(calc::computeScale(entries, context().format));
+    return calc::computeScale(entries, context().format);
 }
 
 } // namespace pelvaro

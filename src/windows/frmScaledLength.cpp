@@ -92,7 +92,6 @@ frmScaledLength::frmScaledLength(const ScaledLengthForm& spec, const WindowConte
         }
     }
 
-    connect(cmdCalc, &QPushButton::clicked, this, &frmScaledLength::compute);
     connect(cmdReset, &QPushButton::clicked, this, &frmScaledLength::reset);
 
     reset();
@@ -129,11 +128,11 @@ void frmScaledLength::reset()
     chkSmallSubject->setChecked(false);
 }
 
-void frmScaledLength::compute()
+calc::Verdict frmScaledLength::compute() const
 {
     const calc::ScaledLengthEntries entries {size.text->text().toStdString(), size.unit(), scale.entries(),
                                              chkSmallSubject->isChecked(), chkMetric->isChecked()};
-    apply(m_calculate(entries, context().format));
+    return m_calculate(entries, context().format);
 }
 
 } // namespace pelvaro

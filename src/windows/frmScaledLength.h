@@ -45,7 +45,7 @@ public:
     void reset() override;
 
 private:
-    void compute();
+    [[nodiscard]] calc::Verdict compute() const override;
     [[nodiscard]] QWidget* stop(ScaledLengthForm::Stop stop) const;
 
     calc::Verdict (*m_calculate)(const calc::ScaledLengthEntries&, const calc::NumberFormat&);

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// What the four calculator windows share, in each of them: the compute
+// button that Alt+C presses, and one message box for one press.
+#include "guiSupport.h"
+
+#include <QPushButton>
+
+using namespace pelvaro;
+using namespace pelvaro::test;
+
+namespace {
+
+// A calculator and an entry that fails its first check.
+struct Calculator {
+    const char* title;
+    QString command;
+    QString window;
+    QString compute;
+    QString entry;
+};
+
+const QList<Calculator> calculators {
+    {"Model", u"mnuModel"_qs, u"frmModel"_qs, u"cmdCalcModel"_qs, u"txtSubjectSize"_qs},
+    {"Subject", u"mnuSubject"_qs, u"frmSubject"_qs, u"cmdCalcSubject"_qs, u"txtModelSize"_qs},
+    {"Scale", u"mnuScale"_qs, u"frmScale"_qs, u"cmdCalcScale"_qs, u"txtModelSize"_qs},
+    {"Scale Conversion", u"mnuConversion"_qs, u"frmConversion"_qs, u"cmdCalcConvert"_qs, u"txtCurrent"_qs},
+};
+
+void addCalculatorColumns()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("compute");
+    QTest::addColumn<QString>("entry");
+}
+
+QTestData& calculatorRow(const Calculator& c, const char* name)
+{
+    return QTest::addRow("%s: %s", c.title, name) << c.command << c.window << c.compute << c.entry;
+}
+
+// The window of the current row with a wrong number in its entry.
+struct WrongEntry final : OpenWindow {
+    WrongEntry()
+        : OpenWindow(fetch("command"), fetch("window"))
+        , compute(get<QPushButton>(fetch("compute")))
+        , entry(edit(fetch("entry")))
+    {
+        typeInto(entry, QStringLiteral("12abc"));
+    }
+
+    static QString fetch(const char* column) { return *static_cast<QString*>(QTest::qData(column, QMetaType::QString)); }
+
+    QPushButton* compute;
+    QLineEdit* entry;
+};
+
+} // namespace
+
+class tst_calculatorWindow final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void alt_c_and_a_click_at_once_show_one_message_data();
+    void alt_c_and_a_click_at_once_show_one_message();
+    void the_real_box_takes_no_second_press_data();
+    void the_real_box_takes_no_second_press();
+};
+
+void tst_calculatorWindow::alt_c_and_a_click_at_once_show_one_message_data()
+{
+    addCalculatorColumns();
+    QTest::addColumn<bool>("keyFirst");
+    for (const Calculator& c : calculators) {
+        calculatorRow(c, "Alt+C, then a click") << true;
+        calculatorRow(c, "a click, then Alt+C") << false;
+    }
+}
+
+void tst_calculatorWindow::alt_c_and_a_click_at_once_show_one_message()
+{
+    QFETCH(bool, keyFirst);
+
+    WrongEntry w;
+    MessageRecorder recorder;
+    // The second press comes while the box of the first is up, and the
+    // box's own event loop runs until no press of the button is pending.
+    recorder.onMessage = [&](const QString&) {
+        if (recorder.messages.size() > 1)
+            return;
+        if (keyFirst)
+            click(w.compute);
+        else
+            altKey(w.window, 'c');
+        QTRY_VERIFY(!w.compute->isDown());
+    };
+    if (keyFirst)
+        altKey(w.window, 'c');
+    else
+        click(w.compute);
+    recorder.onMessage = nullptr;
+    // At once: Alt+C has computed when the key returns.
+    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Enter Numbers Only")});
+    QTRY_COMPARE(QApplication::focusWidget(), w.entry);
+    QVERIFY(wholeTextSelected(w.entry));
+}
+
+void tst_calculatorWindow::the_real_box_takes_no_second_press_data()
+{
+    addCalculatorColumns();
+    for (const Calculator& c : calculators)
+        calculatorRow(c, "Alt+C and a click");
+}
+
+void tst_calculatorWindow::the_real_box_takes_no_second_press()
+{
+    WrongEntry w;
+    QWidget* first = nullptr;
+    QWidget* afterPresses = nullptr;
+    whenModalShown([&](QWidget* modal) {
+        first = modal;
+        click(w.compute);
+        altKey(w.window, 'c');
+        afterPresses = QApplication::activeModalWidget();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    altKey(w.window, 'c');
+    QVERIFY(first);
+    QCOMPARE(afterPresses, first);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // Offscreen, nothing gives the frame back the activation the box took.
+    w.frame.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.frame.window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), w.entry);
+    QVERIFY(wholeTextSelected(w.entry));
+}
+
+QTEST_MAIN(tst_calculatorWindow)
+#include "tst_calculatorWindow.moc"
