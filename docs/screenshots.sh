@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Usage: docs/screenshots.sh [program]   (default: build/user/src/pelvaro)
+# Drives the real program under Xvfb and openbox with real key presses and
+# writes docs/<window>-1x.png and docs/<window>-2x.png for every window: the
+# empty frame, the four calculators with the README's worked examples, a
+# failed check's message box, the About and the Instructions window.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "${1:-$here/../build/user/src/pelvaro}")
+[[ -x $program ]] || { echo "screenshots.sh: no program at $program (make package builds it)" >&2; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+settle() { sleep 0.6; }
+keys() { xdotool key --clearmodifiers "$@"; settle; }
+type_text() { xdotool type --delay 40 "$1"; settle; }
+# F10 and a menu's letter, then a command's: Alt+C is the compute button's
+# while a calculator is open.
+menu() { keys F10; keys "$@"; }
+
+# The window that has the focus, or the one of the title given, with the
+# decorations openbox gives it.
+shoot() {
+    local name=$1 window
+    if (($# > 1)); then
+        window=$(timeout 30 xdotool search --sync --name "^$2\$" | head -1)
+        xdotool windowactivate --sync "$window"
+        settle
+    else
+        window=$(xdotool getactivewindow)
+    fi
+    import -window "$window" -frame -strip -define png:exclude-chunks=date,time "$here/$name-${scale}x.png"
+    echo "docs/$name-${scale}x.png"
+}
+
+run_at_scale() {
+    scale=$1
+    local geometry=$((1024 * scale))x$((768 * scale))x24
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$work/display-$scale" 2>/dev/null &
+    pids+=($!)
+    for _ in $(seq 100); do [[ -s $work/display-$scale ]] && break; sleep 0.1; done
+    export DISPLAY=:$(head -1 "$work/display-$scale")
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    settle
+    LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
+    pids+=($!)
+    timeout 30 xdotool search --sync --class '^example\.kestrune\.Pelvaro$' >/dev/null
+    settle
+    shoot frame
+
+    # Model: 10 meters at 1/72.
+    menu c m
+    type_text 10
+    keys alt+m
+    type_text 72
+    keys alt+c
+    shoot model
+
+    # A failed check: Reset, then Compute with nothing typed.
+    keys alt+e
+    keys alt+c
+    shoot message
+    keys Return
+
+    # Subject: a model of 25 centimeters at 1/72.
+    menu c u
+    type_text 25
+    keys Tab Down
+    keys alt+m
+    type_text 72
+    keys alt+c
+    shoot subject
+
+    # Scale: a model of 25 centimeters of a subject of 18 meters.
+    menu c s
+    type_text 25
+    keys Tab Down
+    keys alt+u
+    type_text 18
+    keys alt+c
+    shoot scale
+
+    # Scale Conversion: 10 centimeters at 1/72 become, at 1/48, ...
+    menu c o
+    type_text 10
+    keys Tab Down
+    keys alt+r
+    type_text 72
+    keys alt+e
+    type_text 48
+    keys alt+c
+    shoot conversion
+
+    menu a e
+    shoot about
+
+    menu a i
+    shoot instructions 'Pelvaro - Instructions'
+
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    pids=()
+}
+
+run_at_scale 1
+run_at_scale 2
