@@ -11,14 +11,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/user/src/pelvaro}")
 [[ -x $program ]] || { echo "screenshots.sh: no program at $program (make package builds it)" >&2; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$here/../tests/lib/desktop.sh"
+trap desktop_cleanup EXIT
 
 settle() { sleep 0.6; }
 keys() { xdotool key --clearmodifiers "$@"; settle; }
@@ -44,16 +38,9 @@ shoot() {
 
 run_at_scale() {
     scale=$1
-    local geometry=$((1024 * scale))x$((768 * scale))x24
-    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$work/display-$scale" 2>/dev/null &
-    pids+=($!)
-    for _ in $(seq 100); do [[ -s $work/display-$scale ]] && break; sleep 0.1; done
-    export DISPLAY=:$(head -1 "$work/display-$scale")
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
+    desktop_start $((1024 * scale))x$((768 * scale))
     settle
-    LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
-    pids+=($!)
+    LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$scale desktop_spawn "$program"
     timeout 30 xdotool search --sync --class '^example\.kestrune\.Pelvaro$' >/dev/null
     settle
     shoot frame
@@ -107,9 +94,7 @@ run_at_scale() {
     menu a i
     shoot instructions 'Pelvaro - Instructions'
 
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    pids=()
+    desktop_stop
 }
 
 run_at_scale 1

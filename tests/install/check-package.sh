@@ -34,14 +34,9 @@ if dpkg-deb --contents "$deb" | awk '$2 != "root/root" || $NF !~ /^\.\/(usr\/.*)
     bad "entries above are not root's or lie outside /usr"
 fi
 
+. "$here/../lib/desktop.sh"
 root=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$root"
-}
-trap cleanup EXIT
+trap 'desktop_cleanup; rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 "$here/check-tree.sh" "$root" /usr "$version" || fail=1
 
@@ -57,14 +52,8 @@ want="frame frmMDI title 'Pelvaro' desktop 'example.kestrune.Pelvaro' icon set"
 [[ $frame == "$want "* ]] || bad "the unpacked program's frame: '$frame', wanted '$want ...'"
 
 # A desktop matches a window to its entry by WM_CLASS, which only X shows.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $root/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$root/display")
-openbox >/dev/null 2>&1 &
-pids+=($!)
-QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
-pids+=($!)
+desktop_start 1280x1024
+QT_QPA_PLATFORM=xcb desktop_spawn "$program"
 window=$(timeout 30 xdotool search --sync --class '^example\.kestrune\.Pelvaro$' | head -1) || true
 if [[ -z $window ]]; then
     bad "no window of class example.kestrune.Pelvaro appeared under X"
