@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "calculatorWindow.h"
 
+#include "entries.h"
 #include "messageBox.h"
 #include "pictures.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,14 +73,44 @@ QPushButton* CalculatorWindow::makeButton(std::u16string_view name)
     return button;
 }
 
+QLabel* CalculatorWindow::makeResultLine(std::u16string_view name)
+{
+    auto* line = form().make<QLabel>(name);
+    line->setAlignment(Qt::AlignCenter);
+    // Selection by the mouse alone gives it the focus only on a click, so
+    // Tab still passes it by; Ctrl+C then copies what is selected.
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A selectable label offers no context menu of its own in Qt 6.4.
+    auto* copy = new QAction(tr("&Copy"), line);
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, line, [line] {
+        const QString text = line->hasSelectedText() ? line->selectedText() : line->text();
+        if (!text.isEmpty())
+            QApplication::clipboard()->setText(text);
+    });
+    auto* selectAll = new QAction(tr("Select &All"), line);
+    selectAll->setObjectName(QStringLiteral("select-all"));
+    connect(selectAll, &QAction::triggered, line, [line] { line->setSelection(0, int(line->text().size())); });
+    line->addActions({copy, selectAll});
+    line->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return line;
+}
+
 std::array<QLabel*, 2> CalculatorWindow::makeResultLines(std::u16string_view line0, std::u16string_view line1)
 {
-    std::array lines {form().make<QLabel>(line0), form().make<QLabel>(line1)};
+    std::array lines {makeResultLine(line0), makeResultLine(line1)};
     lines[0]->setAccessibleDescription(QStringLiteral("Result in the larger unit"));
     lines[1]->setAccessibleDescription(QStringLiteral("Result in the smaller unit"));
-    for (QLabel* line : lines)
-        line->setAlignment(Qt::AlignCenter);
     return lines;
+}
+
+void CalculatorWindow::setControl(calc::Control control, QWidget* widget)
+{
+    m_controls.insert(control, widget);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        typeSeparatorFromKeypad(edit, QString::fromStdString(context().format.decimalSeparator));
 }
 
 QWidget* CalculatorWindow::control(calc::Control control) const

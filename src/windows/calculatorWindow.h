@@ -31,12 +31,16 @@ protected:
 
     // A push button that neither Enter nor Escape presses.
     QPushButton* makeButton(std::u16string_view name);
-    // The two result lines, centred, described for screen readers.
+    // A centred line that shows a result; the mouse selects it for copying.
+    QLabel* makeResultLine(std::u16string_view name);
+    // The two result lines, described for screen readers.
     std::array<QLabel*, 2> makeResultLines(std::u16string_view line0, std::u16string_view line1);
 
     // The button that runs the compute procedure, by a click or by Alt+C.
     void setComputeButton(QPushButton* button);
-    void setControl(calc::Control control, QWidget* widget) { m_controls.insert(control, widget); }
+    // Registers a control that verdicts name; an entry among them types the
+    // locale's decimal separator from the keypad.
+    void setControl(calc::Control control, QWidget* widget);
     void setResultLines(std::array<QLabel*, 2> lines) { m_resultLines = lines; }
 
     // What the rules say of the entries as they stand.

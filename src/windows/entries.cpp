@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +36,39 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+class KeypadSeparator final : public QObject {
+public:
+    KeypadSeparator(QLineEdit* edit, const QString& separator)
+        : QObject(edit)
+        , m_separator(separator)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool decimalKey = (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma)
+            && key->modifiers() == Qt::KeypadModifier;
+        if (!decimalKey || key->text() == m_separator)
+            return false;
+        // Typed as that key with the separator's text, so the box treats it
+        // as any other keystroke (selection, undo, signals).
+        QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), m_separator, key->isAutoRepeat());
+        QCoreApplication::sendEvent(watched, &typed);
+        return true;
+    }
+
+private:
+    QString m_separator;
+};
+
 } // namespace
+
+void typeSeparatorFromKeypad(QLineEdit* edit, const QString& separator) { new KeypadSeparator(edit, separator); }
 
 Frame::Frame(QWidget* parent)
     : QGroupBox(parent)

@@ -94,6 +94,10 @@ private:
     void showForm(bool inverted);
 };
 
+// The keypad's decimal key types `separator` into `edit`, whatever the
+// keyboard layout puts on that key.
+void typeSeparatorFromKeypad(QLineEdit* edit, const QString& separator);
+
 // Tab into a group of option buttons lands on the selected one, even after a
 // procedure selected it while another had the focus last.
 void tabToSelectedButton(QButtonGroup* group);

@@ -44,10 +44,9 @@ frmScale::frmScale(const WindowContext& context)
     , cmdCalcScale(makeButton(u"cmdCalcScale"))
     , cmdScaleReset(makeButton(u"cmdScaleReset"))
     , lblScaleAns(form().make<QLabel>(u"lblScaleAns"))
-    , lblScaleAnswer(form().make<QLabel>(u"lblScaleAnswer"))
+    , lblScaleAnswer(makeResultLine(u"lblScaleAnswer"))
 {
     lblScaleAns->setAlignment(Qt::AlignCenter);
-    lblScaleAnswer->setAlignment(Qt::AlignCenter);
     lblScaleAnswer->setAccessibleDescription(QStringLiteral("Scale answer"));
 
     setComputeButton(cmdCalcScale);
