@@ -134,6 +134,21 @@ struct Frame final {
     std::unique_ptr<frmMDI> window;
 };
 
+// Entries from which each calculator computes, so that every result line
+// has a caption.
+struct Computation {
+    QString window;
+    QList<std::pair<QString, QString>> entries;
+    QString compute;
+};
+
+inline const QList<Computation> computations {
+    {u"frmModel"_qs, {{u"txtSubjectSize"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}}, u"cmdCalcModel"_qs},
+    {u"frmSubject"_qs, {{u"txtModelSize"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}}, u"cmdCalcSubject"_qs},
+    {u"frmScale"_qs, {{u"txtModelSize"_qs, u"10"_qs}, {u"txtSubjectSize"_qs, u"720"_qs}}, u"cmdCalcScale"_qs},
+    {u"frmConversion"_qs, {{u"txtCurrent"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}, {u"txtScale2"_qs, u"48"_qs}}, u"cmdCalcConvert"_qs},
+};
+
 // Hands the modal box that the next step opens to `inspect`, then closes it
 // whatever `inspect` found, so a failed check never leaves a modal loop
 // running (the test would hang instead of failing). A timer polls for it, not
@@ -169,6 +184,18 @@ inline void typeInto(QLineEdit* edit, const QString& text)
 }
 
 inline void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+// Fills a calculator with its row of `computations` and presses Compute.
+inline void compute(QMdiSubWindow* window)
+{
+    for (const Computation& computation : computations) {
+        if (computation.window != window->objectName())
+            continue;
+        for (const auto& [entry, text] : computation.entries)
+            typeInto(find<QLineEdit>(window, entry), text);
+        click(find<QPushButton>(window, computation.compute));
+    }
+}
 
 // Presses Alt+letter on the focused widget, as the keyboard would.
 inline void altKey(QWidget* window, char letter)

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: MIT
+// Two desktop habits the calculators keep without changing what they show:
+// the keypad's decimal key types the locale's separator into every entry,
+// and every result can be selected with the mouse and copied.
+#include "guiSupport.h"
+#include "windows/frmConversion.h"
+#include "windows/frmScale.h"
+#include "windows/frmScaledLength.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <memory>
+
+using namespace pelvaro;
+using namespace pelvaro::test;
+
+namespace {
+
+// A calculator built for a locale whose decimal separator is `separator`,
+// in a workspace of its own.
+struct LocaleWindow {
+    LocaleWindow(const QString& name, const QString& separator)
+    {
+        const WindowContext context {Twips(), calc::NumberFormat {separator.toStdString()}};
+        ChildWindow* created = nullptr;
+        if (name == u"frmModel")
+            created = new frmScaledLength(modelForm, context);
+        else if (name == u"frmSubject")
+            created = new frmScaledLength(subjectForm, context);
+        else if (name == u"frmScale")
+            created = new frmScale(context);
+        else if (name == u"frmConversion")
+            created = new frmConversion(context);
+        if (!created)
+            qFatal("no calculator named %s", qPrintable(name));
+        window = created;
+        area->addSubWindow(window);
+        area->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning("%s was not exposed", qPrintable(name));
+    }
+
+    std::unique_ptr<QMdiArea> area = std::make_unique<QMdiArea>();
+    QMdiSubWindow* window = nullptr;
+};
+
+// Every entry of every calculator.
+const QList<std::pair<QString, QStringList>> calculatorEntries {
+    {u"frmModel"_qs, {u"txtSubjectSize"_qs, u"txtScale"_qs, u"txtInvertScale"_qs}},
+    {u"frmSubject"_qs, {u"txtModelSize"_qs, u"txtScale"_qs, u"txtInvertScale"_qs}},
+    {u"frmScale"_qs, {u"txtModelSize"_qs, u"txtSubjectSize"_qs}},
+    {u"frmConversion"_qs, {u"txtCurrent"_qs, u"txtScale"_qs, u"txtScale2"_qs}},
+};
+
+// Every line that shows a result, by the window that has it.
+const QList<std::pair<QString, QString>> resultLines {
+    {u"frmModel"_qs, u"lblModelResult(0)"_qs},       {u"frmModel"_qs, u"lblModelResult(1)"_qs},
+    {u"frmSubject"_qs, u"lblSubjectResult(0)"_qs},   {u"frmSubject"_qs, u"lblSubjectResult(1)"_qs},
+    {u"frmScale"_qs, u"lblScaleAnswer"_qs},          {u"frmConversion"_qs, u"lblConvertResult(0)"_qs},
+    {u"frmConversion"_qs, u"lblConvertResult(1)"_qs},
+};
+
+QString commandOf(const QString& window)
+{
+    for (const ChildCommand& child : childCommands)
+        if (child.window == window)
+            return child.command;
+    qFatal("no command opens %s", qPrintable(window));
+}
+
+// What `label` looks like, and what a plain label of the same text, font,
+// palette, size and alignment would look like in its place.
+std::pair<QImage, QImage> drawnAndPlain(QLabel* label)
+{
+    QLabel plain(label->parentWidget());
+    plain.setGeometry(label->geometry());
+    plain.setFont(label->font());
+    plain.setPalette(label->palette());
+    plain.setAlignment(label->alignment());
+    plain.setText(label->text());
+    plain.show();
+    return {label->grab().toImage(), plain.grab().toImage()};
+}
+
+// Where the text is drawn: the pixels that differ from the background.
+QRect inkBox(const QImage& image)
+{
+    const QRgb background = image.pixel(0, 0);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Drags the mouse across the whole line, as a user selecting it would.
+void dragAcross(QLabel* label)
+{
+    const int y = label->height() / 2;
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(0, y));
+    QTest::mouseMove(label, QPoint(label->width() / 2, y));
+    QTest::mouseMove(label, QPoint(label->width() - 1, y));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, y));
+}
+
+} // namespace
+
+class tst_conveniences final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void keypad_decimal_key_types_the_locale_separator_data();
+    void keypad_decimal_key_types_the_locale_separator();
+    void keypad_separator_computes_in_a_comma_locale();
+    void result_lines_are_selected_and_copied_data();
+    void result_lines_are_selected_and_copied();
+};
+
+void tst_conveniences::keypad_decimal_key_types_the_locale_separator_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("typed");
+
+    struct Press {
+        const char* name;
+        Qt::Key key;
+        bool keypad;
+    };
+    // A US layout's keypad sends a full stop, a German one a comma; the
+    // main keyboard's keys are left as they are.
+    const Press presses[] = {
+        {"keypad full stop", Qt::Key_Period, true},
+        {"keypad comma", Qt::Key_Comma, true},
+        {"main full stop", Qt::Key_Period, false},
+        {"main comma", Qt::Key_Comma, false},
+    };
+    for (const auto& [window, entries] : calculatorEntries)
+        for (const QString& entry : entries)
+            for (const QString& separator : {u","_qs, u"."_qs})
+                for (const Press& press : presses) {
+                    const QString own = press.key == Qt::Key_Period ? u"."_qs : u","_qs;
+                    QTest::addRow("%s %s, locale %s, %s", qPrintable(window), qPrintable(entry), qPrintable(separator), press.name)
+                        << window << entry << separator << int(press.key) << press.keypad
+                        << u"12"_qs + (press.keypad ? separator : own) + u"5"_qs;
+                }
+}
+
+void tst_conveniences::keypad_decimal_key_types_the_locale_separator()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, entry);
+    QFETCH(QString, separator);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(QString, typed);
+
+    LocaleWindow calculator(window, separator);
+    if (entry == u"txtInvertScale")
+        click(find<QCheckBox>(calculator.window, u"chkSmallSubject"_qs));
+    auto* edit = find<QLineEdit>(calculator.window, entry);
+    edit->setFocus();
+    QTest::keyClicks(edit, u"12"_qs);
+    QTest::keyClick(edit, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QTest::keyClicks(edit, u"5"_qs);
+    QCOMPARE(edit->text(), typed);
+
+    // Like any key, it replaces a selection and is undone as one keystroke.
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(edit->text(), typed.mid(2, 1));
+    edit->undo();
+    QCOMPARE(edit->text(), typed);
+}
+
+void tst_conveniences::keypad_separator_computes_in_a_comma_locale()
+{
+    MessageRecorder recorder;
+    LocaleWindow calculator(u"frmModel"_qs, u","_qs);
+    auto* size = find<QLineEdit>(calculator.window, u"txtSubjectSize"_qs);
+    size->setFocus();
+    QTest::keyClicks(size, u"1"_qs);
+    QTest::keyClick(size, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(size, u"5"_qs);
+    typeInto(find<QLineEdit>(calculator.window, u"txtScale"_qs), u"1"_qs);
+    click(find<QPushButton>(calculator.window, u"cmdCalcModel"_qs));
+    QCOMPARE(recorder.messages, QStringList());
+    QCOMPARE(find<QLabel>(calculator.window, u"lblModelResult(0)"_qs)->text(), u"1,5 meters"_qs);
+    QCOMPARE(find<QLabel>(calculator.window, u"lblModelResult(1)"_qs)->text(), u"150 centimeters"_qs);
+}
+
+void tst_conveniences::result_lines_are_selected_and_copied_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("byMenu");
+    for (const auto& [window, line] : resultLines) {
+        QTest::addRow("%s by Ctrl+C", qPrintable(line)) << window << line << false;
+        QTest::addRow("%s by the context menu", qPrintable(line)) << window << line << true;
+    }
+}
+
+void tst_conveniences::result_lines_are_selected_and_copied()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, line);
+    QFETCH(bool, byMenu);
+
+    OpenWindow calculator(commandOf(window), window);
+    compute(calculator.window);
+    auto* label = calculator.get<QLabel>(line);
+    const QString shown = label->text();
+    QVERIFY(!shown.isEmpty());
+
+    // It draws the same glyphs as a plain label, in the same place but for
+    // the rounding of the vertical centre (selectable text is laid out as a
+    // document), and Tab passes it by.
+    const auto [drawn, plain] = drawnAndPlain(label);
+    const QRect ink = inkBox(drawn);
+    const QRect plainInk = inkBox(plain);
+    QVERIFY(!ink.isEmpty());
+    QCOMPARE(drawn.copy(ink), plain.copy(plainInk));
+    QCOMPARE(ink.x(), plainInk.x());
+    QVERIFY2(qAbs(ink.y() - plainInk.y()) <= 1, qPrintable(u"drawn at y %1, a plain label at %2"_qs.arg(ink.y()).arg(plainInk.y())));
+    QVERIFY(!(label->focusPolicy() & Qt::TabFocus));
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != label);
+    }
+
+    QApplication::clipboard()->clear();
+    dragAcross(label);
+    QCOMPARE(label->selectedText(), shown);
+    if (byMenu) {
+        QString copied;
+        QTimer::singleShot(0, [&copied] {
+            QDeadlineTimer deadline(5000);
+            while (!QApplication::activePopupWidget() && !deadline.hasExpired())
+                QTest::qWait(10);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            const auto closeMenu = qScopeGuard([menu] { menu->close(); });
+            for (QAction* action : menu->actions())
+                if (action->objectName() == u"edit-copy" && action->isEnabled())
+                    action->trigger();
+            copied = QApplication::clipboard()->text();
+        });
+        const QPoint at = label->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, label->mapToGlobal(at));
+        QApplication::sendEvent(label, &event);
+        QCOMPARE(copied, shown);
+    } else {
+        QCOMPARE(QApplication::focusWidget(), label);
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), shown);
+    }
+    QCOMPARE(label->text(), shown);
+}
+
+QTEST_MAIN(tst_conveniences)
+#include "tst_conveniences.moc"
