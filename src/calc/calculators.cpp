@@ -17,7 +17,7 @@ FailedCheck failed(std::string_view text, Control focus, bool selectAll)
     return {std::string(text), focus, selectAll};
 }
 
-NonFinite nonFinite(std::string_view text, Control focus) { return {std::string(text), focus}; }
+Incomputable incomputable(std::string_view text, Control focus) { return {std::string(text), focus}; }
 
 // Required entry, then number; the scale boxes get only these two.
 MaybeVerdict checkNumberEntry(std::string_view text, Control control, std::string_view missing, const NumberFormat& format)
@@ -52,7 +52,7 @@ Verdict lengthResult(double working, UnitFamily family, bool metricDisplay, Cont
     const RawLines raw = rawResultLines(working, family, metricDisplay);
     const auto shownFinite = [](double value) { return std::isfinite(roundHalfEven(value, 2)); };
     if (!std::isfinite(working) || !shownFinite(raw.line0) || !shownFinite(raw.line1))
-        return nonFinite(message::tooLarge, firstSize);
+        return incomputable(message::tooLarge, firstSize);
     return LengthResult {resultCaption(raw.line0, 0, metricDisplay, format), resultCaption(raw.line1, 1, metricDisplay, format)};
 }
 
@@ -75,13 +75,13 @@ Verdict computeScaledLength(const ScaledLengthEntries& e, Control sizeControl, s
 
     const double working = workingLength(numberOf(e.size, format), e.unit);
     if (!std::isfinite(working))
-        return nonFinite(message::tooLarge, sizeControl);
+        return incomputable(message::tooLarge, sizeControl);
     const double scale = numberOf(scaleText, format);
 
     const ScaleUse use = !e.smallSubject ? normalForm
                                          : (normalForm == ScaleUse::Divide ? ScaleUse::Multiply : ScaleUse::Divide);
     if (use == ScaleUse::Divide && scale == 0.0)
-        return nonFinite(message::zeroScale, scaleControl);
+        return incomputable(message::zeroScale, scaleControl);
     const double result = use == ScaleUse::Divide ? working / scale : scale * working;
     return lengthResult(result, familyOf(e.unit), e.metricDisplay, sizeControl, format);
 }
@@ -112,17 +112,17 @@ Verdict computeScale(const ScaleEntries& e, const NumberFormat& format)
     const double model = lengthInCentimeters(numberOf(e.modelSize, format), e.modelUnit);
     // Before comparing: two overflowed lengths must not read as equal.
     if (!std::isfinite(subject) || !std::isfinite(model))
-        return nonFinite(message::tooLarge, Control::ModelSize);
+        return incomputable(message::tooLarge, Control::ModelSize);
     if (model == subject)
         return ScaleResult {"1/1"};
 
     const bool modelLarger = model > subject;
     const double divisor = modelLarger ? subject : model;
     if (divisor == 0.0)
-        return nonFinite(message::zeroSize, modelLarger ? Control::SubjectSize : Control::ModelSize);
+        return incomputable(message::zeroSize, modelLarger ? Control::SubjectSize : Control::ModelSize);
     const double ratio = roundHalfEven((modelLarger ? model : subject) / divisor, e.wholeNumber ? 0 : 2);
     if (!std::isfinite(ratio))
-        return nonFinite(message::tooLarge, Control::ModelSize);
+        return incomputable(message::tooLarge, Control::ModelSize);
 
     const std::string text = numberText(ratio, format);
     return ScaleResult {modelLarger ? text + "/1" : "1/" + text};
@@ -143,13 +143,13 @@ Verdict computeConversion(const ConversionEntries& e, const NumberFormat& format
     const double desired = numberOf(e.desiredScale, format);
     const double working = workingLength(numberOf(e.current, format), e.unit);
     if (!std::isfinite(working))
-        return nonFinite(message::tooLarge, Control::Current);
+        return incomputable(message::tooLarge, Control::Current);
     if (desired == 0.0)
-        return nonFinite(message::zeroScale, Control::Scale2);
+        return incomputable(message::zeroScale, Control::Scale2);
     // The scales are divided first, then the quotient multiplies the length.
     const double quotient = current / desired;
     if (!std::isfinite(quotient))
-        return nonFinite(message::tooLarge, Control::Current);
+        return incomputable(message::tooLarge, Control::Current);
     return lengthResult(quotient * working, familyOf(e.unit), e.metricDisplay, Control::Current, format);
 }
 

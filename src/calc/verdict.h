@@ -48,12 +48,13 @@ struct NegativeSize {
     bool operator==(const NegativeSize&) const = default;
 };
 
-// The arithmetic left the doubles (division by zero, overflow): message, then
-// focus and whole-entry selection; the result stays as it was.
-struct NonFinite {
+// Valid numbers that give no finite answer (a zero divisor, a length or a
+// result beyond the doubles), refused before or after the arithmetic:
+// message, then focus and whole-entry selection; the result stays as it was.
+struct Incomputable {
     std::string message;
     Control focus;
-    bool operator==(const NonFinite&) const = default;
+    bool operator==(const Incomputable&) const = default;
 };
 
 // The two result lines of a length calculator, line 0 first.
@@ -69,6 +70,6 @@ struct ScaleResult {
     bool operator==(const ScaleResult&) const = default;
 };
 
-using Verdict = std::variant<Credits, FailedCheck, NegativeSize, NonFinite, LengthResult, ScaleResult>;
+using Verdict = std::variant<Credits, FailedCheck, NegativeSize, Incomputable, LengthResult, ScaleResult>;
 
 } // namespace pelvaro::calc

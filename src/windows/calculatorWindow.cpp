@@ -154,7 +154,7 @@ void CalculatorWindow::apply(const calc::Verdict& verdict)
             } else if constexpr (std::is_same_v<T, calc::NegativeSize>) {
                 message(v.message);
                 reset();
-            } else if constexpr (std::is_same_v<T, calc::NonFinite>) {
+            } else if constexpr (std::is_same_v<T, calc::Incomputable>) {
                 message(v.message);
                 focus(v.focus, true);
             } else if constexpr (std::is_same_v<T, calc::LengthResult>) {

@@ -44,8 +44,8 @@ QString describe(const Verdict& verdict)
                          v.selectAll ? QStringLiteral("; select") : QString());
             } else if constexpr (std::is_same_v<T, NegativeSize>) {
                 return QStringLiteral("%1; reset").arg(QString::fromStdString(v.message));
-            } else if constexpr (std::is_same_v<T, NonFinite>) {
-                return QStringLiteral("%1; focus %2; select (non-finite)")
+            } else if constexpr (std::is_same_v<T, Incomputable>) {
+                return QStringLiteral("%1; focus %2; select (incomputable)")
                     .arg(QString::fromStdString(v.message), controlName(v.focus));
             } else if constexpr (std::is_same_v<T, LengthResult>) {
                 return QString::fromStdString(v.line0 + " | " + v.line1);
@@ -141,14 +141,14 @@ void tst_calculators::model_data()
     QTest::newRow("bad inverted scale") << "10" << 0 << "x" << inv << met << "Enter Numbers Only; focus InvertScale; select";
     QTest::newRow("credits in scale is no match") << "10" << 0 << "kestrune" << n << met << "Enter Numbers Only; focus Scale; select";
     // Arithmetic that leaves the doubles.
-    QTest::newRow("scale 0 divides") << "10" << 0 << "0" << n << met << "The scale cannot be zero; focus Scale; select (non-finite)";
-    QTest::newRow("0 by 0") << "0" << 0 << "0" << n << met << "The scale cannot be zero; focus Scale; select (non-finite)";
-    QTest::newRow("minus zero scale") << "10" << 0 << "-0" << n << met << "The scale cannot be zero; focus Scale; select (non-finite)";
-    QTest::newRow("meters overflow") << "1e308" << 0 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
-    QTest::newRow("quotient overflows") << "1e300" << 1 << "1e-300" << n << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
-    QTest::newRow("product overflows") << "1e300" << 1 << "1e300" << inv << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
-    QTest::newRow("line conversion overflows") << "1e308" << 3 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
-    QTest::newRow("line rounds beyond the doubles") << "1.7976931348623157e306" << 0 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (non-finite)";
+    QTest::newRow("scale 0 divides") << "10" << 0 << "0" << n << met << "The scale cannot be zero; focus Scale; select (incomputable)";
+    QTest::newRow("0 by 0") << "0" << 0 << "0" << n << met << "The scale cannot be zero; focus Scale; select (incomputable)";
+    QTest::newRow("minus zero scale") << "10" << 0 << "-0" << n << met << "The scale cannot be zero; focus Scale; select (incomputable)";
+    QTest::newRow("meters overflow") << "1e308" << 0 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
+    QTest::newRow("quotient overflows") << "1e300" << 1 << "1e-300" << n << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
+    QTest::newRow("product overflows") << "1e300" << 1 << "1e300" << inv << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
+    QTest::newRow("line conversion overflows") << "1e308" << 3 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
+    QTest::newRow("line rounds beyond the doubles") << "1.7976931348623157e306" << 0 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
 }
 
 void tst_calculators::model()
@@ -181,9 +181,9 @@ void tst_calculators::subject_data()
     QTest::newRow("bad size") << "abc" << 0 << "" << n << met << "Enter Numbers Only; focus ModelSize; select";
     QTest::newRow("empty scale") << "10" << 0 << "" << n << met << "Enter the Model's Scale; focus Scale";
     QTest::newRow("inverted x") << "10" << 0 << "x" << inv << met << "Enter Numbers Only; focus InvertScale; select";
-    QTest::newRow("inverted scale 0 divides") << "10" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (non-finite)";
-    QTest::newRow("inverted 0 by 0") << "0" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (non-finite)";
-    QTest::newRow("product overflows") << "1e300" << 0 << "1e300" << n << met << "The result is too large to compute; focus ModelSize; select (non-finite)";
+    QTest::newRow("inverted scale 0 divides") << "10" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (incomputable)";
+    QTest::newRow("inverted 0 by 0") << "0" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (incomputable)";
+    QTest::newRow("product overflows") << "1e300" << 0 << "1e300" << n << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
 }
 
 void tst_calculators::subject()
@@ -219,11 +219,11 @@ void tst_calculators::scale_data()
     QTest::newRow("model checked fully before subject") << "12a" << 0 << "" << 0 << true << "Enter Numbers Only; focus ModelSize; select";
     QTest::newRow("subject empty") << "10" << 0 << "" << 0 << true << "Enter the Subject's Actual Size; focus SubjectSize";
     QTest::newRow("subject not numeric") << "10" << 0 << "abc" << 0 << true << "Enter Numbers Only; focus SubjectSize; select";
-    QTest::newRow("subject 0") << "10" << 1 << "0" << 1 << true << "Cannot compute a scale from a size of zero; focus SubjectSize; select (non-finite)";
-    QTest::newRow("model 0") << "0" << 1 << "10" << 1 << true << "Cannot compute a scale from a size of zero; focus ModelSize; select (non-finite)";
-    QTest::newRow("both overflow, not equal") << "1e308" << 0 << "1e308" << 0 << true << "The result is too large to compute; focus ModelSize; select (non-finite)";
-    QTest::newRow("ratio overflows") << "1e300" << 1 << "1e-300" << 1 << true << "The result is too large to compute; focus ModelSize; select (non-finite)";
-    QTest::newRow("ratio rounds beyond the doubles") << "1.7976931348623157e308" << 1 << "1" << 1 << false << "The result is too large to compute; focus ModelSize; select (non-finite)";
+    QTest::newRow("subject 0") << "10" << 1 << "0" << 1 << true << "Cannot compute a scale from a size of zero; focus SubjectSize; select (incomputable)";
+    QTest::newRow("model 0") << "0" << 1 << "10" << 1 << true << "Cannot compute a scale from a size of zero; focus ModelSize; select (incomputable)";
+    QTest::newRow("both overflow, not equal") << "1e308" << 0 << "1e308" << 0 << true << "The result is too large to compute; focus ModelSize; select (incomputable)";
+    QTest::newRow("ratio overflows") << "1e300" << 1 << "1e-300" << 1 << true << "The result is too large to compute; focus ModelSize; select (incomputable)";
+    QTest::newRow("ratio rounds beyond the doubles") << "1.7976931348623157e308" << 1 << "1" << 1 << false << "The result is too large to compute; focus ModelSize; select (incomputable)";
 }
 
 void tst_calculators::scale()
@@ -267,11 +267,11 @@ void tst_calculators::conversion_data()
     QTest::newRow("current scale abc before empty desired") << "10" << 0 << "abc" << "" << true << "Enter Numbers Only; focus Scale; select";
     QTest::newRow("desired scale empty") << "10" << 0 << "72" << "" << true << "Enter the Desired Scale; focus Scale2";
     QTest::newRow("desired scale not numeric") << "10" << 0 << "72" << "1/48" << true << "Enter Numbers Only; focus Scale2; select";
-    QTest::newRow("desired scale 0") << "10" << 0 << "72" << "0" << true << "The scale cannot be zero; focus Scale2; select (non-finite)";
-    QTest::newRow("0 by 0") << "10" << 0 << "0" << "0" << true << "The scale cannot be zero; focus Scale2; select (non-finite)";
-    QTest::newRow("quotient overflows") << "10" << 0 << "1e300" << "1e-300" << true << "The result is too large to compute; focus Current; select (non-finite)";
-    QTest::newRow("product overflows") << "1e300" << 1 << "1e10" << "1" << true << "The result is too large to compute; focus Current; select (non-finite)";
-    QTest::newRow("working length overflows") << "1e307" << 0 << "1" << "1" << true << "The result is too large to compute; focus Current; select (non-finite)";
+    QTest::newRow("desired scale 0") << "10" << 0 << "72" << "0" << true << "The scale cannot be zero; focus Scale2; select (incomputable)";
+    QTest::newRow("0 by 0") << "10" << 0 << "0" << "0" << true << "The scale cannot be zero; focus Scale2; select (incomputable)";
+    QTest::newRow("quotient overflows") << "10" << 0 << "1e300" << "1e-300" << true << "The result is too large to compute; focus Current; select (incomputable)";
+    QTest::newRow("product overflows") << "1e300" << 1 << "1e10" << "1" << true << "The result is too large to compute; focus Current; select (incomputable)";
+    QTest::newRow("working length overflows") << "1e307" << 0 << "1" << "1" << true << "The result is too large to compute; focus Current; select (incomputable)";
 }
 
 void tst_calculators::conversion()

@@ -260,9 +260,9 @@ inline std::string describe(const Verdict& verdict)
                 + (f.selectAll ? " select" : "");
         }
         std::string operator()(const NegativeSize& n) const { return "negative size " + n.message; }
-        std::string operator()(const NonFinite& n) const
+        std::string operator()(const Incomputable& n) const
         {
-            return "non-finite " + n.message + " focus " + std::to_string(static_cast<int>(n.focus));
+            return "incomputable " + n.message + " focus " + std::to_string(static_cast<int>(n.focus));
         }
         std::string operator()(const LengthResult& r) const { return "lines " + quoted(r.line0) + " " + quoted(r.line1); }
         std::string operator()(const ScaleResult& r) const { return "scale " + quoted(r.answer); }
@@ -399,12 +399,12 @@ inline void requireLengthVerdict(const Verdict& verdict, const LengthExpectation
 {
     const Range early = rangeOf(e.beforeResult, {});
     if (early == Range::Outside) {
-        require(verdict == Verdict {NonFinite {std::string(message::tooLarge), e.sizeControl}},
+        require(verdict == Verdict {Incomputable {std::string(message::tooLarge), e.sizeControl}},
                 "an entry beyond the doubles is too large", describe(verdict));
         return;
     }
     if (early == Range::Inside && e.zeroDivisor) {
-        require(verdict == Verdict {NonFinite {std::string(message::zeroScale), *e.zeroDivisor}},
+        require(verdict == Verdict {Incomputable {std::string(message::zeroScale), *e.zeroDivisor}},
                 "a zero divisor is refused", describe(verdict));
         return;
     }
@@ -419,7 +419,7 @@ inline void requireLengthVerdict(const Verdict& verdict, const LengthExpectation
         return;
     }
     require(range != Range::Inside, "a result inside the doubles is shown", describe(verdict));
-    require(std::holds_alternative<NonFinite>(verdict), "beyond the doubles only a non-finite message", describe(verdict));
+    require(std::holds_alternative<Incomputable>(verdict), "beyond the doubles only a non-finite message", describe(verdict));
 }
 
 } // namespace pelvaro::fuzz

@@ -35,7 +35,7 @@ void requireSubjectUndoesModel(const ScaledLengthEntries& model, const LengthRes
         // Only a size at the top of the doubles may come back too large, in
         // x's unit or in the unit Model showed, where Subject works.
         const long double largest = (std::fabs(original) + tolerance) * std::max(1.0L, 1 / conversion);
-        require(back == Verdict {NonFinite {std::string(message::tooLarge), Control::ModelSize}}
+        require(back == Verdict {Incomputable {std::string(message::tooLarge), Control::ModelSize}}
                     && rangeOf({}, {largest}) != Range::Inside,
                 "Subject computes what Model showed", quoted(modelText) + " gave " + describe(back));
         return;

@@ -52,7 +52,7 @@ void check(const ScaleEntries& e, const NumberFormat& format)
     const double model = centimeters(readReference(e.modelSize, separator).value, e.modelUnit);
     const double subject = centimeters(readReference(e.subjectSize, separator).value, e.subjectUnit);
     if (!std::isfinite(model) || !std::isfinite(subject)) {
-        requireVerdict(NonFinite {std::string(message::tooLarge), Control::ModelSize}, "a length beyond the doubles");
+        requireVerdict(Incomputable {std::string(message::tooLarge), Control::ModelSize}, "a length beyond the doubles");
         return;
     }
     if (model == subject) {
@@ -62,7 +62,7 @@ void check(const ScaleEntries& e, const NumberFormat& format)
     const bool modelLarger = model > subject;
     const double divisor = modelLarger ? subject : model;
     if (divisor == 0.0) {
-        requireVerdict(NonFinite {std::string(message::zeroSize), modelLarger ? Control::SubjectSize : Control::ModelSize},
+        requireVerdict(Incomputable {std::string(message::zeroSize), modelLarger ? Control::SubjectSize : Control::ModelSize},
                        "a zero length cannot give a scale");
         return;
     }
@@ -72,7 +72,7 @@ void check(const ScaleEntries& e, const NumberFormat& format)
     const auto* answer = std::get_if<ScaleResult>(&verdict);
     if (!answer) {
         require(range != Range::Inside, "a ratio inside the doubles is shown", describe(verdict));
-        requireVerdict(NonFinite {std::string(message::tooLarge), Control::ModelSize}, "a ratio beyond the doubles");
+        requireVerdict(Incomputable {std::string(message::tooLarge), Control::ModelSize}, "a ratio beyond the doubles");
         return;
     }
     require(range != Range::Outside, "no answer beyond the doubles", describe(verdict));
