@@ -78,8 +78,8 @@ Verdict computeScaledLength(const ScaledLengthEntries& e, Control sizeControl, s
         return incomputable(message::tooLarge, sizeControl);
     const double scale = numberOf(scaleText, format);
 
-    const ScaleUse use = !e.smallSubject ? normalForm
-                                         : (normalForm == ScaleUse::Divide ? ScaleUse::Multiply : ScaleUse::Divide);
+    const ScaleUse use = !e.scale.invertedShown ? normalForm
+                                                : (normalForm == ScaleUse::Divide ? ScaleUse::Multiply : ScaleUse::Divide);
     if (use == ScaleUse::Divide && scale == 0.0)
         return incomputable(message::zeroScale, scaleControl);
     const double result = use == ScaleUse::Divide ? working / scale : scale * working;

@@ -22,6 +22,7 @@ namespace pelvaro::calc {
 struct ScaleBox {
     std::string normal;   // txtScale, read as 1/N
     std::string inverted; // txtInvertScale, read as N/1
+    // chkSmallSubject, which shows the N/1 box: the model is the larger.
     bool invertedShown = false;
 };
 
@@ -30,7 +31,6 @@ struct ScaledLengthEntries {
     std::string size;
     LengthUnit unit = LengthUnit::Meters;
     ScaleBox scale;
-    bool smallSubject = false; // chkSmallSubject: the model is larger
     bool metricDisplay = true;
 };
 

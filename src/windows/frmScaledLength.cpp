@@ -131,7 +131,7 @@ void frmScaledLength::reset()
 calc::Verdict frmScaledLength::compute() const
 {
     const calc::ScaledLengthEntries entries {size.text->text().toStdString(), size.unit(), scale.entries(),
-                                             chkSmallSubject->isChecked(), chkMetric->isChecked()};
+                                             chkMetric->isChecked()};
     return m_calculate(entries, context().format);
 }
 

@@ -82,7 +82,6 @@ ScaledLengthEntries scaledLengthRow()
     e.scale.normal = inverted ? "junk" : scale.toStdString();
     e.scale.inverted = inverted ? scale.toStdString() : "junk";
     e.scale.invertedShown = inverted;
-    e.smallSubject = inverted;
     e.metricDisplay = metric;
     return e;
 }

@@ -28,7 +28,7 @@ void requireSubjectUndoesModel(const ScaledLengthEntries& model, const LengthRes
     // Model's rounding, carried through Subject's scale and unit change.
     const bool sameFamily = model.metricDisplay == isMetric(model.unit);
     const long double conversion = sameFamily ? 1.0L : (model.metricDisplay ? 1 / 2.54L : 2.54L);
-    const bool subjectMultiplies = !model.smallSubject;
+    const bool subjectMultiplies = !model.scale.invertedShown;
     const long double carried = halfShownUnit(modelSize, 2) * conversion * (subjectMultiplies ? scale : 1 / scale);
     const long double tolerance = carried * (1 + 1e-9L) + halfShownUnit(original, 2) + std::fabs(original) * 1e-13L;
     if (!lines) {

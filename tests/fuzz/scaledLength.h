@@ -17,14 +17,13 @@ struct ScaledLengthWindow {
 inline const ScaledLengthWindow modelWindow {computeModel, Control::SubjectSize, message::subjectActualSize, true};
 inline const ScaledLengthWindow subjectWindow {computeSubject, Control::ModelSize, message::modelActualSize, false};
 
-// Every field on its own: the box shown and the check box are decoded apart,
-// so a rule that reads the hidden box or the wrong flag shows.
+// Every field on its own: the hidden box holds an entry too, so a rule that
+// reads it shows.
 inline ScaledLengthEntries consumeScaledLength(FuzzedDataProvider& in)
 {
     ScaledLengthEntries e;
     e.unit = consumeUnit(in);
     e.scale.invertedShown = in.ConsumeBool();
-    e.smallSubject = in.ConsumeBool();
     e.metricDisplay = in.ConsumeBool();
     e.size = consumeEntry(in);
     e.scale.normal = consumeEntry(in);
@@ -69,7 +68,7 @@ inline Verdict checkScaledLength(const ScaledLengthWindow& window, const ScaledL
     const long double size = readReference(e.size, separator).value;
     const long double scale = readReference(scaleText, separator).value;
     const long double working = size * exactFactor(e.unit);
-    const bool divides = e.smallSubject != window.normalFormDivides;
+    const bool divides = e.scale.invertedShown != window.normalFormDivides;
     LengthExpectation expect;
     expect.beforeResult = {working};
     if (divides && scale == 0)
