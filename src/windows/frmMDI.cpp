@@ -2,6 +2,7 @@
 #include "frmMDI.h"
 
 #include "entries.h"
+#include "frameExtents.h"
 #include "frmAbout.h"
 #include "frmConversion.h"
 #include "frmInstructions.h"
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace pelvaro {
 
@@ -238,21 +240,51 @@ void frmMDI::closeInstructions()
         m_instructions->close();
 }
 
-void frmMDI::centre()
+QMargins frmMDI::decorations() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+void frmMDI::centre(QMargins decorations)
 {
     const QScreen* screen = this->screen();
     const double twipsPerPixel = twipsPerInch / screen->logicalDotsPerInch();
     const QSizeF screenTwips = QSizeF(screen->geometry().size()) * twipsPerPixel;
-    const QSizeF frameTwips = QSizeF(frameGeometry().size()) * twipsPerPixel;
+    const QSizeF frameTwips = QSizeF(size().grownBy(decorations)) * twipsPerPixel;
     const QPointF origin = centredOrigin(screenTwips, frameTwips) / twipsPerPixel;
-    move(screen->geometry().topLeft() + origin.toPoint());
+    // Placed by its client area, which the window manager leaves where it
+    // is asked to be and builds the decorations around.
+    const QPoint client = screen->geometry().topLeft() + origin.toPoint() + QPoint(decorations.left(), decorations.top());
+    setGeometry(QRect(client, size()));
 }
 
 void frmMDI::showEvent(QShowEvent* event)
 {
+    // Shown but not yet mapped: where the window manager can say how wide
+    // its decorations will be, the frame is centred once, before it appears.
+    // Elsewhere it is centred by what is known, and again once they come.
     QMainWindow::showEvent(event);
-    if (!std::exchange(m_centred, true))
-        centre();
+    if (!std::exchange(m_centred, true)) {
+        const std::optional<QMargins> announced = announcedFrameMargins(windowHandle());
+        const QMargins known = announced.value_or(decorations());
+        m_awaitingDecorations = !announced && known.isNull();
+        centre(known);
+    }
+}
+
+bool frmMDI::event(QEvent* event)
+{
+    // The type first: the members are not all there yet when the workspace,
+    // built in the initialiser list, announces itself as a child.
+    const bool handled = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate) && m_awaitingDecorations) {
+        if (const QMargins reported = decorations(); !reported.isNull()) {
+            m_awaitingDecorations = false;
+            centre(reported);
+        }
+    }
+    return handled;
 }
 
 void frmMDI::closeEvent(QCloseEvent* event)

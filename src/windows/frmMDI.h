@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QPointF>
 #include <QSizeF>
@@ -40,6 +41,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     struct Command;
@@ -54,13 +56,17 @@ private:
     void exit();
     void showInstructions();
     void closeInstructions();
-    void centre();
+    // Centres the frame by its outer size: its size and `decorations`.
+    void centre(QMargins decorations);
+    [[nodiscard]] QMargins decorations() const;
 
     WindowContext m_context;
     QMdiArea* m_mdi;
     QHash<const Command*, QPointer<ChildWindow>> m_children;
     QPointer<QWidget> m_instructions;
     bool m_centred = false;
+    // Centred before the window manager told how wide its decorations are.
+    bool m_awaitingDecorations = false;
 };
 
 } // namespace pelvaro

@@ -75,6 +75,13 @@ class Desktop:
         self.processes.append(subprocess.Popen(
             ["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         poll("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root"))
+        # Every map and move of a top-level window, from before the program starts.
+        self.events_path = os.path.join(self.tmp.name, "structure-events")
+        with open(self.events_path, "w") as events:
+            self.recorder = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                                             stdout=events, stderr=subprocess.DEVNULL)
+        self.processes.append(self.recorder)
+        time.sleep(0.2)  # to select its events; a miss shows as no map of the frame
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
         env.pop("QT_STYLE_OVERRIDE", None)
         if self.style:
@@ -92,6 +99,10 @@ class Desktop:
                 process.wait()
         self.tmp.cleanup()
         return False
+
+    def structure_events(self):
+        with open(self.events_path) as events:
+            return events.read()
 
     def program_alive(self):
         return self.processes[-1].poll() is None
@@ -129,27 +140,52 @@ def focus_window():
     return run("xdotool", "getwindowfocus").strip()
 
 
+def top_level_ancestor(window):
+    """The child of the root window that holds `window`: the window
+    manager's frame around it."""
+    while True:
+        tree = run("xwininfo", "-id", window, "-tree")
+        root = re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1)
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1)
+        if parent == root:
+            return window
+        window = parent
+
+
+def places_once_mapped(events, window):
+    """Where `window` stood when it was mapped and everywhere it went after,
+    as the root window's structure events tell."""
+    place, mapped, places = None, False, []
+    for block in events.split("\n\n"):
+        if block.startswith("ConfigureNotify"):
+            match = re.search(rf"window {window}, \((-?\d+),(-?\d+)\)", block)
+            if match:
+                place = (int(match.group(1)), int(match.group(2)))
+                if mapped:
+                    places.append(place)
+        elif block.startswith("MapNotify") and re.search(rf"window {window},", block) and not mapped:
+            mapped = True
+            places.append(place)
+    if not mapped:
+        raise CheckFailed(f"the event recorder saw no map of {window}")
+    return places
+
+
 def check_centring(desktop):
-    window = poll("the frame to be mapped", lambda: visible_window("Pelvaro"), interval=0.005)
-    # From the moment it is mapped, sampled for a while: one place only,
-    # so it never shows somewhere first and jumps to the centre after.
-    seen = []
-    deadline = time.monotonic() + 1.5
-    while time.monotonic() < deadline:
-        if frame_extents(window):
-            rect = outer_rect(window)
-            if not seen or seen[-1] != rect:
-                seen.append(rect)
-        time.sleep(0.005)
-    if not seen:
-        raise CheckFailed("the window manager never reported the frame extents")
-    if len(seen) > 1:
-        raise CheckFailed(f"the frame moved after it was mapped: {seen}")
-    x, y, width, height = seen[0]
+    client = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+    poll("the frame extents", lambda: frame_extents(client))
+    # Settled: the window manager has placed it, and any late move is done.
+    time.sleep(1.0)
+    x, y, width, height = outer_rect(client)
     want_x, want_y = (SCREEN[0] - width) / 2, (SCREEN[1] - height) / 2
-    print(f"outer {width}x{height} at {x},{y}; centred is {want_x},{want_y}; extents {frame_extents(window)}")
+    print(f"outer {width}x{height} at {x},{y}; centred is {want_x},{want_y}; extents {frame_extents(client)}")
     if abs(x - want_x) > 1 or abs(y - want_y) > 1:
         raise CheckFailed(f"the frame's outer rectangle is at {x},{y}, not at {want_x},{want_y}")
+    # Shown in one place only: it never appears elsewhere first and jumps.
+    frame = "0x%x" % int(top_level_ancestor(hex(int(client))), 16)
+    places = places_once_mapped(desktop.structure_events(), frame)
+    if any(place != (x, y) for place in places):
+        raise CheckFailed(f"the frame moved after it was mapped: {places}")
 
 
 def check_instructions(desktop):
