@@ -7,9 +7,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QShortcutEvent>
+
+#include <limits>
 
 namespace pelvaro {
 
@@ -88,6 +89,7 @@ bool Frame::event(QEvent* event)
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
 {
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)

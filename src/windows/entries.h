@@ -35,8 +35,9 @@ private:
     std::function<QWidget*()> m_target;
 };
 
-// A single-line entry box. Alt and a letter is an access key, never text:
-// the box leaves it to its window rather than typing the letter.
+// A single-line entry box. It takes a text of any length: Qt cuts one at
+// 32,767 characters without a word. Alt and a letter is an access key, never
+// text: the box leaves it to its window rather than typing the letter.
 class TextBox final : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TextBox)

@@ -6,6 +6,7 @@
 #include "windows/pictures.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -159,6 +160,8 @@ private slots:
     void negative_size_resets_every_control();
     void reset_button_restores_the_starting_state_data() { addWindowRows(); }
     void reset_button_restores_the_starting_state();
+    void a_size_of_40000_characters_is_checked_whole_data();
+    void a_size_of_40000_characters_is_checked_whole();
     void focus_moves_on_when_a_reset_hides_it_data();
     void focus_moves_on_when_a_reset_hides_it();
     void credits_show_the_logo_and_empty_the_size_data();
@@ -362,6 +365,36 @@ void tst_scaledLength::reset_button_restores_the_starting_state()
     click(s.resetButton());
     s.verifyStartingState();
     QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_scaledLength::a_size_of_40000_characters_is_checked_whole_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("message");
+    for (const WindowCase& w : windows()) {
+        windowRow(w, "letters after the fives") << u"0."_qs + QString(39'995, u'5') + u"abc"_qs << u"Enter Numbers Only"_qs;
+        windowRow(w, "minus after the fives") << u"0."_qs + QString(39'997, u'5') + u'-' << u"Cannot compute negative sizes"_qs;
+    }
+}
+
+void tst_scaledLength::a_size_of_40000_characters_is_checked_whole()
+{
+    QFETCH(QString, size);
+    QFETCH(QString, message);
+    QCOMPARE(size.size(), 40'000);
+    Window s(fetchWindow());
+    MessageRecorder recorder;
+    // Pasted but for its last character, which is typed.
+    QApplication::clipboard()->setText(size.chopped(1));
+    s.size()->setFocus();
+    QTest::keyClick(s.size(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(s.size(), size.right(1));
+    QCOMPARE(s.size()->text(), size);
+    typeInto(s.scale(), s.spec.sample.scale);
+    click(s.compute());
+    QCOMPARE(recorder.messages, QStringList {message});
+    QVERIFY(s.line(0).isEmpty());
 }
 
 void tst_scaledLength::focus_moves_on_when_a_reset_hides_it_data()
