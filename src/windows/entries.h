@@ -4,6 +4,7 @@
 #include "calc/calculators.h"
 #include "layout.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -35,9 +36,12 @@ private:
     std::function<QWidget*()> m_target;
 };
 
-// A single-line entry box. It takes a text of any length: Qt cuts one at
-// 32,767 characters without a word. Alt and a letter is an access key, never
-// text: the box leaves it to its window rather than typing the letter.
+// A single-line entry box. It takes a text of any length (Qt cuts one at
+// 32,767 characters without a word), and a paste reads as the box shows it:
+// the line breaks at the ends of a pasted text, as a spreadsheet cell ends,
+// are dropped; a line break inside it stays, and is no number. Alt and a
+// letter is an access key, never text: the box leaves it to its window rather
+// than typing the letter.
 class TextBox final : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TextBox)
@@ -45,9 +49,18 @@ class TextBox final : public QLineEdit {
 public:
     explicit TextBox(QWidget* parent);
 
+    // What a paste of `mode`'s text does; every way of pasting comes here.
+    void pasteFrom(QClipboard::Mode mode);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };
+
+// `text` without the line breaks at its start and its end.
+[[nodiscard]] QString withoutEndLineBreaks(const QString& text);
 
 // The caption without its access-key marker, as a screen reader names a box.
 [[nodiscard]] QString plainCaption(const QString& caption);

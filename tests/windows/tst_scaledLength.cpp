@@ -160,6 +160,8 @@ private slots:
     void negative_size_resets_every_control();
     void reset_button_restores_the_starting_state_data() { addWindowRows(); }
     void reset_button_restores_the_starting_state();
+    void a_pasted_size_reads_as_the_box_shows_it_data();
+    void a_pasted_size_reads_as_the_box_shows_it();
     void a_size_of_40000_characters_is_checked_whole_data();
     void a_size_of_40000_characters_is_checked_whole();
     void focus_moves_on_when_a_reset_hides_it_data();
@@ -365,6 +367,41 @@ void tst_scaledLength::reset_button_restores_the_starting_state()
     click(s.resetButton());
     s.verifyStartingState();
     QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_scaledLength::a_pasted_size_reads_as_the_box_shows_it_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message"); // none: the sample's result
+    for (const WindowCase& w : windows()) {
+        const QString size = w.sample.size;
+        windowRow(w, "spreadsheet cell") << size + u'\n' << QString();
+        windowRow(w, "Windows line end") << size + u"\r\n"_qs << QString();
+        windowRow(w, "no-break spaces from a web page") << u'\u00a0' + size + u'\u00a0' << QString();
+        windowRow(w, "line break inside") << size.left(1) + u'\n' + size.mid(1) << u"Enter Numbers Only"_qs;
+    }
+}
+
+void tst_scaledLength::a_pasted_size_reads_as_the_box_shows_it()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+    Window s(fetchWindow());
+    MessageRecorder recorder;
+    QApplication::clipboard()->setText(pasted);
+    s.size()->setFocus();
+    QTest::keyClick(s.size(), Qt::Key_V, Qt::ControlModifier);
+    click(s.unit(s.spec.sample.unit));
+    typeInto(s.scale(), s.spec.sample.scale);
+    click(s.compute());
+    if (message.isEmpty()) {
+        QCOMPARE(recorder.messages, QStringList());
+        s.verifySampleResult();
+    } else {
+        QCOMPARE(recorder.messages, QStringList {message});
+        QVERIFY(s.line(0).isEmpty());
+    }
 }
 
 void tst_scaledLength::a_size_of_40000_characters_is_checked_whole_data()
