@@ -240,10 +240,17 @@ SizeEntry::SizeEntry(FormBuilder& form, std::u16string_view frameName, std::u16s
     for (QRadioButton* unit : units)
         unit->setAccessibleDescription(plainCaption(frame->title()) + QStringLiteral(" unit"));
     frame->setFocusTarget([edit = text] { return edit; });
+    // Checked from the start in an exclusive group: one button always is.
+    units[0]->setChecked(true);
     tabToSelectedButton(group);
 }
 
-calc::LengthUnit SizeEntry::unit() const { return static_cast<calc::LengthUnit>(group->checkedId()); }
+calc::LengthUnit SizeEntry::unit() const
+{
+    const int id = group->checkedId();
+    Q_ASSERT_X(id >= 0 && id < static_cast<int>(units.size()), "SizeEntry::unit", "no unit button is checked");
+    return static_cast<calc::LengthUnit>(id);
+}
 
 void SizeEntry::selectUnit(calc::LengthUnit unit) { units[static_cast<std::size_t>(unit)]->setChecked(true); }
 

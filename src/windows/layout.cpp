@@ -142,7 +142,10 @@ FormBuilder::FormBuilder(QWidget* form, LayoutTable table, const Twips& twips)
 const ControlSpec& FormBuilder::row(std::u16string_view name) const
 {
     const auto found = std::ranges::find(m_table, name, &ControlSpec::name);
-    Q_ASSERT_X(found != m_table.end(), "FormBuilder::row", "control missing from the layout table");
+    // A window asking for a control its table lacks is a fault of the
+    // program, in a release build too.
+    if (found == m_table.end())
+        qFatal("%s is missing from the layout table", qPrintable(QStringView(name).toString()));
     return *found;
 }
 
