@@ -75,12 +75,12 @@ private:
 
 void typeSeparatorFromKeypad(QLineEdit* edit, const QString& separator) { new KeypadSeparator(edit, separator); }
 
-Frame::Frame(QWidget* parent)
+FrameBox::FrameBox(QWidget* parent)
     : QGroupBox(parent)
 {
 }
 
-bool Frame::event(QEvent* event)
+bool FrameBox::event(QEvent* event)
 {
     if (event->type() == QEvent::Shortcut && m_target) {
         if (QWidget* target = m_target())
@@ -223,7 +223,7 @@ void hideMovingFocus(QWidget* control)
 
 SizeEntry::SizeEntry(FormBuilder& form, std::u16string_view frameName, std::u16string_view textName,
                      std::u16string_view unitsName)
-    : frame(form.make<Frame>(frameName))
+    : frame(form.make<FrameBox>(frameName))
     , text(form.make<TextBox>(textName, frame))
     , group(new QButtonGroup(frame))
 {
@@ -257,7 +257,7 @@ void SizeEntry::selectUnit(calc::LengthUnit unit) { units[static_cast<std::size_
 ModelScaleBox::ModelScaleBox(QWidget* form, const Twips& twips)
 {
     FormBuilder builder(form, layout(), twips);
-    frame = builder.make<Frame>(u"fraScale");
+    frame = builder.make<FrameBox>(u"fraScale");
     lblOneTo = builder.make<QLabel>(u"lblOneTo", frame);
     txtScale = builder.make<TextBox>(u"txtScale", frame);
     txtInvertScale = builder.make<TextBox>(u"txtInvertScale", frame);

@@ -20,12 +20,12 @@ namespace pelvaro {
 
 // A frame whose access key moves the focus to the control that follows it in
 // the window's tab order, not to whichever child last had the focus.
-class Frame final : public QGroupBox {
+class FrameBox final : public QGroupBox {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Frame)
+    Q_DISABLE_COPY_MOVE(FrameBox)
 
 public:
-    explicit Frame(QWidget* parent);
+    explicit FrameBox(QWidget* parent);
 
     void setFocusTarget(std::function<QWidget*()> target) { m_target = std::move(target); }
 
@@ -75,7 +75,7 @@ public:
     void selectUnit(calc::LengthUnit unit);
     [[nodiscard]] QWidget* lastControl() const { return units.back(); }
 
-    Frame* frame;
+    FrameBox* frame;
     QLineEdit* text;
     std::array<QRadioButton*, 4> units {};
     QButtonGroup* group;
@@ -98,7 +98,7 @@ public:
 
     static LayoutTable layout();
 
-    Frame* frame;
+    FrameBox* frame;
     QLabel* lblOneTo;
     QLineEdit* txtScale;
     QLineEdit* txtInvertScale;

@@ -34,7 +34,7 @@ constexpr ControlSpec conversionLayout[] = {
 };
 
 // A scale frame's access key goes to its text box, named after the frame.
-void focusFrom(Frame* frame, QLineEdit* edit)
+void focusFrom(FrameBox* frame, QLineEdit* edit)
 {
     frame->setFocusTarget([edit] { return edit; });
     edit->setAccessibleName(plainCaption(frame->title()));
@@ -48,10 +48,10 @@ LayoutTable frmConversion::layout() { return conversionLayout; }
 frmConversion::frmConversion(const WindowContext& context)
     : CalculatorWindow(QStringLiteral("frmConversion"), QStringLiteral("Scale Conversion"), conversionLayout, context)
     , current(form(), u"fraCurrentValue", u"txtCurrent", u"optCurrentUnits")
-    , fraCurrentScale(form().make<Frame>(u"fraCurrentScale"))
+    , fraCurrentScale(form().make<FrameBox>(u"fraCurrentScale"))
     , lblOneTo(form().make<QLabel>(u"lblOneTo", fraCurrentScale))
     , txtScale(form().make<TextBox>(u"txtScale", fraCurrentScale))
-    , fraNewScale(form().make<Frame>(u"fraNewScale"))
+    , fraNewScale(form().make<FrameBox>(u"fraNewScale"))
     , Label1(form().make<QLabel>(u"Label1", fraNewScale))
     , txtScale2(form().make<TextBox>(u"txtScale2", fraNewScale))
     , chkMetric(form().make<QCheckBox>(u"chkMetric"))

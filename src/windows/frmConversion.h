@@ -24,10 +24,10 @@ private:
     [[nodiscard]] calc::Verdict compute() const override;
 
     SizeEntry current;
-    Frame* fraCurrentScale;
+    FrameBox* fraCurrentScale;
     QLabel* lblOneTo;
     QLineEdit* txtScale;
-    Frame* fraNewScale;
+    FrameBox* fraNewScale;
     QLabel* Label1;
     QLineEdit* txtScale2;
     QCheckBox* chkMetric;
