@@ -221,15 +221,13 @@ void hideMovingFocus(QWidget* control)
     control->hide();
 }
 
-SizeEntry::SizeEntry(FormBuilder& form, std::u16string_view frameName, std::u16string_view textName,
-                     std::u16string_view unitsName)
-    : frame(form.make<FrameBox>(frameName))
-    , text(form.make<TextBox>(textName, frame))
-    , group(new QButtonGroup(frame))
+UnitButtons makeSizeEntry(FormBuilder& form, FrameBox* frame, QLineEdit* text, std::u16string_view name)
 {
+    UnitButtons units {};
+    auto* group = new QButtonGroup(frame);
     for (int i = 0; i < static_cast<int>(units.size()); ++i) {
-        const std::u16string name = std::u16string(unitsName) + u'(' + static_cast<char16_t>(u'0' + i) + u')';
-        units[static_cast<std::size_t>(i)] = form.make<OptionButton>(name, frame);
+        const std::u16string button = std::u16string(name) + u'(' + static_cast<char16_t>(u'0' + i) + u')';
+        units[static_cast<std::size_t>(i)] = form.make<OptionButton>(button, frame);
         group->addButton(units[static_cast<std::size_t>(i)], i);
     }
     QWidget::setTabOrder(text, units[0]);
@@ -239,20 +237,23 @@ SizeEntry::SizeEntry(FormBuilder& form, std::u16string_view frameName, std::u16s
     // The Scale window has two groups of the same four captions.
     for (QRadioButton* unit : units)
         unit->setAccessibleDescription(plainCaption(frame->title()) + QStringLiteral(" unit"));
-    frame->setFocusTarget([edit = text] { return edit; });
+    frame->setFocusTarget([text] { return text; });
     // Checked from the start in an exclusive group: one button always is.
     units[0]->setChecked(true);
     tabToSelectedButton(group);
+    return units;
 }
 
-calc::LengthUnit SizeEntry::unit() const
+calc::LengthUnit selectedUnit(const UnitButtons& units)
 {
-    const int id = group->checkedId();
-    Q_ASSERT_X(id >= 0 && id < static_cast<int>(units.size()), "SizeEntry::unit", "no unit button is checked");
-    return static_cast<calc::LengthUnit>(id);
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (units[i]->isChecked())
+            return static_cast<calc::LengthUnit>(i);
+    Q_ASSERT_X(false, "selectedUnit", "no unit button is checked");
+    return calc::LengthUnit::Meters;
 }
 
-void SizeEntry::selectUnit(calc::LengthUnit unit) { units[static_cast<std::size_t>(unit)]->setChecked(true); }
+void selectUnit(const UnitButtons& units, calc::LengthUnit unit) { units[static_cast<std::size_t>(unit)]->setChecked(true); }
 
 ModelScaleBox::ModelScaleBox(QWidget* form, const Twips& twips)
 {

@@ -65,21 +65,18 @@ protected:
 // The caption without its access-key marker, as a screen reader names a box.
 [[nodiscard]] QString plainCaption(const QString& caption);
 
-// A frame with a text box for the number and four unit option buttons.
-class SizeEntry final {
-public:
-    // `units` names the button array, e.g. u"optModelInput".
-    SizeEntry(FormBuilder& form, std::u16string_view frame, std::u16string_view text, std::u16string_view units);
+// The four unit option buttons of a size entry, in the order of LengthUnit.
+using UnitButtons = std::array<QRadioButton*, 4>;
 
-    [[nodiscard]] calc::LengthUnit unit() const;
-    void selectUnit(calc::LengthUnit unit);
-    [[nodiscard]] QWidget* lastControl() const { return units.back(); }
+// Builds the option buttons `name`(0) to (3) in `frame` as one group with
+// the first selected, and ties the size entry together: the frame's access
+// key reaches `text`, Tab goes on from it to the selected unit, and screen
+// readers hear the frame's caption.
+[[nodiscard]] UnitButtons makeSizeEntry(FormBuilder& form, FrameBox* frame, QLineEdit* text, std::u16string_view name);
 
-    FrameBox* frame;
-    QLineEdit* text;
-    std::array<QRadioButton*, 4> units {};
-    QButtonGroup* group;
-};
+// The selected unit; the group always has one.
+[[nodiscard]] calc::LengthUnit selectedUnit(const UnitButtons& units);
+void selectUnit(const UnitButtons& units, calc::LengthUnit unit);
 
 // The frame "&Model Scale" of the Model and Subject windows: 1/N in
 // txtScale, or N /1 in txtInvertScale while chkSmallSubject is checked.

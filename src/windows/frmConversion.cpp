@@ -47,7 +47,9 @@ LayoutTable frmConversion::layout() { return conversionLayout; }
 
 frmConversion::frmConversion(const WindowContext& context)
     : CalculatorWindow(QStringLiteral("frmConversion"), QStringLiteral("Scale Conversion"), conversionLayout, context)
-    , current(form(), u"fraCurrentValue", u"txtCurrent", u"optCurrentUnits")
+    , fraCurrentValue(form().make<FrameBox>(u"fraCurrentValue"))
+    , txtCurrent(form().make<TextBox>(u"txtCurrent", fraCurrentValue))
+    , optCurrentUnits(makeSizeEntry(form(), fraCurrentValue, txtCurrent, u"optCurrentUnits"))
     , fraCurrentScale(form().make<FrameBox>(u"fraCurrentScale"))
     , lblOneTo(form().make<QLabel>(u"lblOneTo", fraCurrentScale))
     , txtScale(form().make<TextBox>(u"txtScale", fraCurrentScale))
@@ -65,12 +67,12 @@ frmConversion::frmConversion(const WindowContext& context)
     focusFrom(fraNewScale, txtScale2);
 
     setComputeButton(cmdCalcConvert);
-    setControl(calc::Control::Current, current.text);
+    setControl(calc::Control::Current, txtCurrent);
     setControl(calc::Control::Scale, txtScale);
     setControl(calc::Control::Scale2, txtScale2);
     setResultLines(lblConvertResult);
 
-    QWidget::setTabOrder(current.lastControl(), txtScale);
+    QWidget::setTabOrder(optCurrentUnits.back(), txtScale);
     QWidget::setTabOrder(txtScale, txtScale2);
     QWidget::setTabOrder(txtScale2, chkMetric);
     QWidget::setTabOrder(chkMetric, cmdCalcConvert);
@@ -79,15 +81,15 @@ frmConversion::frmConversion(const WindowContext& context)
     connect(cmdScaleReset, &QPushButton::clicked, this, &frmConversion::reset);
 
     reset();
-    current.text->setFocus();
+    txtCurrent->setFocus();
 }
 
 void frmConversion::reset()
 {
-    current.text->clear();
+    txtCurrent->clear();
     txtScale->clear();
     txtScale2->clear();
-    current.selectUnit(calc::LengthUnit::Meters);
+    selectUnit(optCurrentUnits, calc::LengthUnit::Meters);
     lblConvertResult[0]->clear();
     lblConvertResult[1]->clear();
     chkMetric->setChecked(true);
@@ -95,7 +97,7 @@ void frmConversion::reset()
 
 calc::Verdict frmConversion::compute() const
 {
-    const calc::ConversionEntries entries {current.text->text().toStdString(), current.unit(),
+    const calc::ConversionEntries entries {txtCurrent->text().toStdString(), selectedUnit(optCurrentUnits),
                                            txtScale->text().toStdString(), txtScale2->text().toStdString(),
                                            chkMetric->isChecked()};
     return calc::computeConversion(entries, context().format);

@@ -23,13 +23,15 @@ public:
 private:
     [[nodiscard]] calc::Verdict compute() const override;
 
-    SizeEntry current;
+    FrameBox* fraCurrentValue;
+    TextBox* txtCurrent;
+    UnitButtons optCurrentUnits;
     FrameBox* fraCurrentScale;
     QLabel* lblOneTo;
-    QLineEdit* txtScale;
+    TextBox* txtScale;
     FrameBox* fraNewScale;
     QLabel* Label1;
-    QLineEdit* txtScale2;
+    TextBox* txtScale2;
     QCheckBox* chkMetric;
     QPushButton* cmdCalcConvert;
     QPushButton* cmdScaleReset;

@@ -38,8 +38,12 @@ LayoutTable frmScale::layout() { return scaleLayout; }
 
 frmScale::frmScale(const WindowContext& context)
     : CalculatorWindow(QStringLiteral("frmScale"), QStringLiteral("Scale"), scaleLayout, context)
-    , model(form(), u"fraModelInput", u"txtModelSize", u"optModelInput")
-    , subject(form(), u"fraSubjectInput", u"txtSubjectSize", u"optSubjectInput")
+    , fraModelInput(form().make<FrameBox>(u"fraModelInput"))
+    , txtModelSize(form().make<TextBox>(u"txtModelSize", fraModelInput))
+    , optModelInput(makeSizeEntry(form(), fraModelInput, txtModelSize, u"optModelInput"))
+    , fraSubjectInput(form().make<FrameBox>(u"fraSubjectInput"))
+    , txtSubjectSize(form().make<TextBox>(u"txtSubjectSize", fraSubjectInput))
+    , optSubjectInput(makeSizeEntry(form(), fraSubjectInput, txtSubjectSize, u"optSubjectInput"))
     , chkWholeNumber(form().make<QCheckBox>(u"chkWholeNumber"))
     , cmdCalcScale(makeButton(u"cmdCalcScale"))
     , cmdScaleReset(makeButton(u"cmdScaleReset"))
@@ -50,35 +54,35 @@ frmScale::frmScale(const WindowContext& context)
     lblScaleAnswer->setAccessibleDescription(QStringLiteral("Scale answer"));
 
     setComputeButton(cmdCalcScale);
-    setControl(calc::Control::ModelSize, model.text);
-    setControl(calc::Control::SubjectSize, subject.text);
+    setControl(calc::Control::ModelSize, txtModelSize);
+    setControl(calc::Control::SubjectSize, txtSubjectSize);
     setControl(calc::Control::ScaleAnswer, lblScaleAnswer);
 
-    QWidget::setTabOrder(model.lastControl(), subject.text);
-    QWidget::setTabOrder(subject.lastControl(), chkWholeNumber);
+    QWidget::setTabOrder(optModelInput.back(), txtSubjectSize);
+    QWidget::setTabOrder(optSubjectInput.back(), chkWholeNumber);
     QWidget::setTabOrder(chkWholeNumber, cmdCalcScale);
     QWidget::setTabOrder(cmdCalcScale, cmdScaleReset);
 
     connect(cmdScaleReset, &QPushButton::clicked, this, &frmScale::reset);
 
     reset();
-    model.text->setFocus();
+    txtModelSize->setFocus();
 }
 
 void frmScale::reset()
 {
-    model.text->clear();
-    subject.text->clear();
-    model.selectUnit(calc::LengthUnit::Meters);
-    subject.selectUnit(calc::LengthUnit::Meters);
+    txtModelSize->clear();
+    txtSubjectSize->clear();
+    selectUnit(optModelInput, calc::LengthUnit::Meters);
+    selectUnit(optSubjectInput, calc::LengthUnit::Meters);
     chkWholeNumber->setChecked(true);
     lblScaleAnswer->clear();
 }
 
 calc::Verdict frmScale::compute() const
 {
-    const calc::ScaleEntries entries {model.text->text().toStdString(), model.unit(), subject.text->text().toStdString(),
-                                      subject.unit(), chkWholeNumber->isChecked()};
+    const calc::ScaleEntries entries {txtModelSize->text().toStdString(), selectedUnit(optModelInput), txtSubjectSize->text().toStdString(),
+                                      selectedUnit(optSubjectInput), chkWholeNumber->isChecked()};
     return calc::computeScale(entries, context().format);
 }
 

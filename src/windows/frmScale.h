@@ -23,8 +23,12 @@ public:
 private:
     [[nodiscard]] calc::Verdict compute() const override;
 
-    SizeEntry model;
-    SizeEntry subject;
+    FrameBox* fraModelInput;
+    TextBox* txtModelSize;
+    UnitButtons optModelInput;
+    FrameBox* fraSubjectInput;
+    TextBox* txtSubjectSize;
+    UnitButtons optSubjectInput;
     QCheckBox* chkWholeNumber;
     QPushButton* cmdCalcScale;
     QPushButton* cmdScaleReset;

@@ -63,7 +63,9 @@ const ScaledLengthForm subjectForm {u"frmSubject", u"Subject", subjectLayout,
 frmScaledLength::frmScaledLength(const ScaledLengthForm& spec, const WindowContext& context)
     : CalculatorWindow(QStringView(spec.name).toString(), QStringView(spec.caption).toString(), spec.layout, context)
     , m_calculate(spec.calculate)
-    , size(form(), spec.sizeFrame, spec.sizeText, u"optModelInput")
+    , fraSize(form().make<FrameBox>(spec.sizeFrame))
+    , txtSize(form().make<TextBox>(spec.sizeText, fraSize))
+    , optModelInput(makeSizeEntry(form(), fraSize, txtSize, u"optModelInput"))
     , scale(client(), context.twips)
     , chkMetric(form().make<QCheckBox>(u"chkMetric"))
     , chkSmallSubject(form().make<QCheckBox>(u"chkSmallSubject"))
@@ -76,12 +78,12 @@ frmScaledLength::frmScaledLength(const ScaledLengthForm& spec, const WindowConte
     scale.followForm(chkSmallSubject);
 
     setComputeButton(cmdCalc);
-    setControl(spec.sizeControl, size.text);
+    setControl(spec.sizeControl, txtSize);
     setControl(calc::Control::Scale, scale.txtScale);
     setControl(calc::Control::InvertScale, scale.txtInvertScale);
     setResultLines(lblResult);
 
-    QWidget* previous = size.lastControl();
+    QWidget* previous = optModelInput.back();
     for (Stop next : spec.tabOrder) {
         QWidget::setTabOrder(previous, stop(next));
         previous = stop(next);
@@ -95,7 +97,7 @@ frmScaledLength::frmScaledLength(const ScaledLengthForm& spec, const WindowConte
     connect(cmdReset, &QPushButton::clicked, this, &frmScaledLength::reset);
 
     reset();
-    size.text->setFocus();
+    txtSize->setFocus();
 }
 
 QWidget* frmScaledLength::stop(Stop stop) const
@@ -118,10 +120,10 @@ QWidget* frmScaledLength::stop(Stop stop) const
 
 void frmScaledLength::reset()
 {
-    size.text->clear();
+    txtSize->clear();
     scale.txtScale->clear();
     scale.txtInvertScale->clear();
-    size.selectUnit(calc::LengthUnit::Meters);
+    selectUnit(optModelInput, calc::LengthUnit::Meters);
     lblResult[0]->clear();
     lblResult[1]->clear();
     chkMetric->setChecked(true);
@@ -130,7 +132,7 @@ void frmScaledLength::reset()
 
 calc::Verdict frmScaledLength::compute() const
 {
-    const calc::ScaledLengthEntries entries {size.text->text().toStdString(), size.unit(), scale.entries(),
+    const calc::ScaledLengthEntries entries {txtSize->text().toStdString(), selectedUnit(optModelInput), scale.entries(),
                                              chkMetric->isChecked()};
     return m_calculate(entries, context().format);
 }

@@ -49,7 +49,9 @@ private:
     [[nodiscard]] QWidget* stop(ScaledLengthForm::Stop stop) const;
 
     calc::Verdict (*m_calculate)(const calc::ScaledLengthEntries&, const calc::NumberFormat&);
-    SizeEntry size;
+    FrameBox* fraSize;
+    TextBox* txtSize;
+    UnitButtons optModelInput;
     ModelScaleBox scale;
     QCheckBox* chkMetric;
     QCheckBox* chkSmallSubject;
