@@ -72,9 +72,8 @@ class Desktop:
         runtime = os.path.join(self.tmp.name, "runtime")
         os.mkdir(runtime, 0o700)
         os.environ["XDG_RUNTIME_DIR"] = runtime
-        self.processes.append(subprocess.Popen(
-            ["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        poll("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root"))
+        poll("the X server", lambda: run("xprop", "-root") is not None)
+        self.start_window_manager()
         # Every map and move of a top-level window, from before the program starts.
         self.events_path = os.path.join(self.tmp.name, "structure-events")
         with open(self.events_path, "w") as events:
@@ -88,6 +87,24 @@ class Desktop:
             env["QT_STYLE_OVERRIDE"] = self.style
         self.processes.append(subprocess.Popen([self.program], env=env, stdout=subprocess.DEVNULL))
         return self
+
+    def start_window_manager(self):
+        # Under load a freshly started server has been seen to turn a first
+        # client away; openbox then ends at once and is started again.
+        log_path = os.path.join(self.tmp.name, "openbox.log")
+        for _ in range(3):
+            with open(log_path, "w") as log:
+                openbox = subprocess.Popen(["openbox", "--sm-disable"], stdout=log, stderr=log)
+            self.processes.append(openbox)
+            try:
+                poll("openbox", lambda: openbox.poll() is not None
+                     or "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root"))
+            except CheckFailed:
+                break
+            if openbox.poll() is None:
+                return
+        with open(log_path) as log:
+            raise CheckFailed(f"openbox did not start: {log.read()}")
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
@@ -193,10 +210,18 @@ def check_instructions(desktop):
     poll("the frame to be active", lambda: active_window() == frame)
 
     def open_instructions(time_round):
-        run("xdotool", "key", "--clearmodifiers", "alt+a")
-        time.sleep(0.3)
-        run("xdotool", "key", "i")
-        window = poll("the Instructions window", lambda: visible_window("Pelvaro - Instructions"))
+        for attempt in range(3):
+            run("xdotool", "key", "--clearmodifiers", "alt+a")
+            time.sleep(0.3 * (attempt + 1))  # for the menu to open, longer on a busy machine
+            run("xdotool", "key", "i")
+            try:
+                window = poll("the Instructions window", lambda: visible_window("Pelvaro - Instructions"), timeout=3)
+                break
+            except CheckFailed:
+                # The letter came before the menu: close whatever opened, try again.
+                run("xdotool", "key", "Escape", "Escape")
+        else:
+            raise CheckFailed(f"{time_round}: About > Instructions did not open the window")
         try:
             poll("the Instructions window to be active", lambda: active_window() == window, timeout=3)
         except CheckFailed:
