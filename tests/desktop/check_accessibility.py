@@ -1,0 +1,279 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The program as a screen reader meets it: under Xvfb and openbox, with the
+session's accessibility bus, read through AT-SPI (Debian's pyatspi) and driven
+by real keys and clicks (XTEST, via xdotool).
+
+    check_accessibility.py PROGRAM
+
+Opens each calculator from the menu, computes once and fails one check in
+each, and reads what a screen reader would say: the result captions, the
+alert's text, where the focus went and what is selected. Then opens the
+Instructions window and finds it as a window by its title. Run it inside a
+private session bus (dbus-run-session). Exit status 0 when all holds.
+"""
+
+import atexit
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from check_desktop import CheckFailed, Desktop, poll, run, visible_window
+
+# Qt joins the accessibility bus only when asked, or when a screen reader runs.
+os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+# The bus's launcher, started by this session's bus, keeps its socket under
+# XDG_RUNTIME_DIR: without one of its own, every run on the machine would
+# share ~/.cache/at-spi/bus. Set before pyatspi asks for the bus.
+RUNTIME = tempfile.mkdtemp(prefix="pelvaro-a11y-")
+atexit.register(shutil.rmtree, RUNTIME, True)
+os.environ["XDG_RUNTIME_DIR"] = RUNTIME
+run("dbus-update-activation-environment", "XDG_RUNTIME_DIR")
+
+import pyatspi  # noqa: E402
+
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG}
+
+# One row a calculator. `steps` are what the user does, in order:
+#   ("type", text)      real keystrokes into the focused control
+#   ("key", keys)       a real key press, e.g. "alt+m"
+#   ("click", name)     a real click on the control of that accessible name
+# `results` are the accessible names the result lines must then have.
+# `failure` is a second run of steps ending in a failed check: the alert's
+# text, the name of the control that then has the focus and whether its
+# whole text is selected.
+CALCULATORS = [
+    {
+        "menu": "Model",
+        "window": "Model",
+        "first": "Subject Size",
+        "steps": [("type", "40"), ("key", "Tab"), ("key", "Down"), ("key", "Down"),
+                  ("key", "alt+m"), ("type", "48"), ("key", "alt+d"), ("key", "alt+c")],
+        "checked": {"feet": True, "Display result in metric": False},
+        "results": ["0.83 feet", "10 inches"],
+        "failure": [("key", "alt+s"), ("key", "ctrl+a"), ("type", "12abc"), ("key", "alt+c")],
+        "alert": "Enter Numbers Only",
+        "focus": "Subject Size",
+        "selected": "12abc",
+    },
+    {
+        "menu": "Subject",
+        "window": "Subject",
+        "first": "Model Size",
+        "steps": [("type", "1"), ("click", "feet"), ("key", "alt+m"), ("type", "72"), ("key", "alt+c")],
+        "checked": {"feet": True, "Display result in metric": True},
+        "results": ["21.95 meters", "2194.56 centimeters"],
+        "failure": [("key", "alt+m"), ("key", "ctrl+a"), ("key", "BackSpace"), ("key", "alt+c")],
+        "alert": "Enter the Model's Scale",
+        "focus": "Model Scale",
+        "selected": "",
+    },
+    {
+        "menu": "Scale",
+        "window": "Scale",
+        "first": "Model Size",
+        "steps": [("type", "25"), ("click", "centimeters"), ("key", "alt+u"), ("type", "1.8"),
+                  ("key", "alt+r"), ("key", "alt+c")],
+        "checked": {"centimeters": True, "Round scale to whole number": False},
+        "results": ["1/7.2"],
+        "failure": [("key", "alt+u"), ("key", "ctrl+a"), ("type", "1,8"), ("key", "alt+c")],
+        "alert": "Enter Numbers Only",
+        "focus": "Subject Size",
+        "selected": "1,8",
+    },
+    {
+        "menu": "Scale Conversion",
+        "window": "Scale Conversion",
+        "first": "Current Value",
+        "steps": [("type", "10"), ("key", "alt+r"), ("type", "72"), ("key", "Tab"), ("type", "48"),
+                  ("key", "alt+d"), ("key", "alt+c")],
+        "checked": {"meters": True, "Display result in metric": False},
+        "results": ["49.21 feet", "590.55 inches"],
+        "failure": [("key", "alt+u"), ("key", "ctrl+a"), ("type", "-10"), ("key", "alt+c")],
+        "alert": "Cannot compute negative sizes",
+        "focus": None,
+        "selected": None,
+    },
+]
+
+
+def descendants(node):
+    """Every accessible below `node`, depth first."""
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def has_state(node, state):
+    return node.getState().contains(state)
+
+
+def named(node, name, role=None):
+    """The showing descendant of `node` with that name (and role), or None."""
+    for child in descendants(node):
+        if child.name == name and (role is None or child.getRole() == role) and has_state(child, pyatspi.STATE_SHOWING):
+            return child
+    return None
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and any(w is not None and w.name == "Pelvaro" for w in app):
+            return app
+    return None
+
+
+def top_level(app, name, roles):
+    for window in app:
+        if window is not None and window.name == name and window.getRole() in roles:
+            return window
+    return None
+
+
+def focused(node):
+    for child in descendants(node):
+        if has_state(child, pyatspi.STATE_FOCUSED) and child.getRole() != pyatspi.ROLE_FRAME:
+            return child
+    return None
+
+
+def selection(node):
+    """The selected text of a text control, "" when nothing is."""
+    text = node.queryText()
+    if text.getNSelections() == 0:
+        return ""
+    start, end = text.getSelection(0)
+    return text.getText(start, end)
+
+
+def result_lines(window):
+    """The labels that show a result, told by their descriptions."""
+    return [c for c in descendants(window) if c.getRole() == pyatspi.ROLE_LABEL
+            and c.description in ("Result in the larger unit", "Result in the smaller unit", "Scale answer")]
+
+
+def press_menu(frame, menu, command):
+    """Presses a menu command by its accessibility action, as a screen
+    reader user would from the menu bar."""
+    bar = next(c for c in frame if c is not None and c.getRole() == pyatspi.ROLE_MENU_BAR)
+    title = next(c for c in bar if c.name == menu)
+    item = named_any(title, command, pyatspi.ROLE_MENU_ITEM)
+    action = item.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise CheckFailed(f"the menu item {command} offers {names}, no Press")
+    action.doAction(names.index("Press"))
+
+
+def named_any(node, name, role):
+    for child in descendants(node):
+        if child.name == name and child.getRole() == role:
+            return child
+    raise CheckFailed(f"no {pyatspi.Role(role)} named {name!r} under {node.name!r}")
+
+
+def do_steps(window, steps):
+    for kind, value in steps:
+        if kind == "type":
+            run("xdotool", "type", "--delay", "30", "--", value)
+        elif kind == "key":
+            run("xdotool", "key", "--clearmodifiers", value)
+        else:
+            target = poll(f"the control {value!r}", lambda: named(window, value))
+            extents = target.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            run("xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2),
+                str(extents.y + extents.height // 2), "click", "1")
+        time.sleep(0.1)
+
+
+def check_calculator(app, frame, row):
+    press_menu(frame, "Calculate", row["menu"])
+    window = poll(f"the {row['window']} window", lambda: named(frame, row["window"], pyatspi.ROLE_FRAME))
+    entry = poll(f"the focus in {row['first']!r}", lambda: (f := focused(window)) and f.name == row["first"] and f)
+    print(f"{row['window']}: opened, the focus in {entry.name!r}")
+
+    do_steps(window, row["steps"])
+    for name, checked in row["checked"].items():
+        control = poll(f"the control {name!r}", lambda: named(window, name))
+        if has_state(control, pyatspi.STATE_CHECKED) != checked:
+            raise CheckFailed(f"{row['window']}: {name!r} is {'not ' if checked else ''}checked")
+    lines = result_lines(window)
+    shown = poll(f"the results {row['results']}", lambda: [c.name for c in lines] == row["results"] and [c.name for c in lines],
+                 timeout=5)
+    print(f"{row['window']}: results read {shown}")
+
+    do_steps(window, row["failure"])
+    alert = poll("the alert", lambda: top_level(app, "Pelvaro", {pyatspi.ROLE_ALERT}))
+    texts = [c.name for c in descendants(alert) if c.getRole() == pyatspi.ROLE_LABEL and c.name]
+    if row["alert"] not in texts:
+        raise CheckFailed(f"{row['window']}: the alert says {texts}, not {row['alert']!r}")
+    run("xdotool", "key", "Return")
+    poll("the alert to close", lambda: top_level(app, "Pelvaro", {pyatspi.ROLE_ALERT}) is None)
+    if row["focus"] is None:
+        # A negative size resets the window: every entry and result empty.
+        poll("every entry emptied", lambda: all(c.queryText().characterCount == 0 for c in descendants(window)
+                                                if c.getRole() == pyatspi.ROLE_TEXT))
+        poll("the results emptied", lambda: not any(c.name for c in result_lines(window)))
+        print(f"{row['window']}: the alert read {row['alert']!r}, the window reset")
+    else:
+        control = poll(f"the focus back in {row['focus']!r}",
+                       lambda: (f := focused(window)) and f.name == row["focus"] and f)
+        selected = selection(control)
+        if selected != row["selected"]:
+            raise CheckFailed(f"{row['window']}: {selected!r} is selected in {row['focus']!r}, not {row['selected']!r}")
+        print(f"{row['window']}: the alert read {row['alert']!r}, the focus in {control.name!r}, {selected!r} selected")
+
+
+def check_instructions(app, frame):
+    press_menu(frame, "About", "Instructions")
+    try:
+        window = poll("the Instructions window", lambda: top_level(app, "Pelvaro - Instructions", WINDOW_ROLES))
+    except CheckFailed:
+        seen = [(w.getRoleName(), w.name) for w in app if w is not None]
+        raise CheckFailed(f"no window titled 'Pelvaro - Instructions'; the program shows {seen}") from None
+    text = poll("the help text", lambda: named(window, "How to use Pelvaro", pyatspi.ROLE_TEXT))
+    if not text.queryText().getText(0, 9) == "Menu Bar:":
+        raise CheckFailed("the help text does not begin with 'Menu Bar:'")
+    print(f"Instructions: a {window.getRoleName()} titled {window.name!r}, its text box {text.name!r}")
+
+
+def check(desktop):
+    poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+    app = poll("the program on the accessibility bus", application, timeout=20)
+    frame = top_level(app, "Pelvaro", WINDOW_ROLES)
+    if frame is None:
+        raise CheckFailed("the frame is not a window on the accessibility bus")
+    for row in CALCULATORS:
+        check_calculator(app, frame, row)
+    check_instructions(app, frame)
+    if not desktop.program_alive():
+        raise CheckFailed("the program ended")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    # A timeout's SIGTERM still stops the X server and the program.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    try:
+        with Desktop(sys.argv[1], "") as desktop:
+            check(desktop)
+    except CheckFailed as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 1
+    except subprocess.CalledProcessError as failure:
+        print(f"FAIL: {failure}: {failure.stderr}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
