@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -83,11 +84,59 @@ inline QList<QWidget*> openInstructions()
     return open;
 }
 
+// Fails the running test at once when a modal window comes up that no step
+// announced (whenModalShown), and closes it: its event loop would otherwise
+// hang the suite until the test timeout.
+class ModalWatchdog final : public QObject {
+public:
+    using Report = std::function<void(const QString& what)>;
+
+    static ModalWatchdog& instance()
+    {
+        static auto* dog = new ModalWatchdog(qApp);
+        return *dog;
+    }
+
+    void expect() { ++m_expected; }
+    void unexpect() { m_expected = std::max(0, m_expected - 1); }
+    // Replaces what an unexpected window does to the test; returns the old.
+    Report setReport(Report report) { return std::exchange(m_report, std::move(report)); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || !window->isModal())
+            return false;
+        if (m_expected > 0) {
+            --m_expected;
+            return false;
+        }
+        const auto* box = qobject_cast<QMessageBox*>(window);
+        m_report(u"an unexpected modal window came up: %1 %2"_qs.arg(window->objectName(), box ? box->text() : QString()));
+        QTimer::singleShot(0, window, [window] { window->close(); });
+        return false;
+    }
+
+private:
+    explicit ModalWatchdog(QObject* parent)
+        : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    int m_expected = 0;
+    Report m_report = [](const QString& what) { QTest::qFail(qPrintable(what), __FILE__, __LINE__); };
+};
+
 // A shown frame; closes and deletes it at the end of the test.
 struct Frame final {
     Frame()
         : window(std::make_unique<frmMDI>())
     {
+        ModalWatchdog::instance();
         window->show();
         if (!QTest::qWaitForWindowActive(window.get()))
             qWarning("the frame did not become active");
@@ -156,6 +205,7 @@ inline const QList<Computation> computations {
 // poller's own too, and a poller blocked under the box would never see it.
 inline void whenModalShown(std::function<void(QWidget*)> inspect)
 {
+    ModalWatchdog::instance().expect();
     auto* poll = new QTimer(qApp);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline = QDeadlineTimer(5000), inspect = std::move(inspect)] {
@@ -165,6 +215,7 @@ inline void whenModalShown(std::function<void(QWidget*)> inspect)
         poll->stop();
         poll->deleteLater();
         if (!modal) {
+            ModalWatchdog::instance().unexpect();
             qWarning("no modal window came up");
             return;
         }

@@ -67,6 +67,8 @@ private slots:
     void alt_c_and_a_click_at_once_show_one_message();
     void the_real_box_takes_no_second_press_data();
     void the_real_box_takes_no_second_press();
+    void an_unexpected_box_is_reported_and_closed_data();
+    void an_unexpected_box_is_reported_and_closed();
 };
 
 void tst_calculatorWindow::alt_c_and_a_click_at_once_show_one_message_data()
@@ -135,6 +137,27 @@ void tst_calculatorWindow::the_real_box_takes_no_second_press()
     QVERIFY(QTest::qWaitForWindowActive(w.frame.window.get()));
     QTRY_COMPARE(QApplication::focusWidget(), w.entry);
     QVERIFY(wholeTextSelected(w.entry));
+}
+
+void tst_calculatorWindow::an_unexpected_box_is_reported_and_closed_data()
+{
+    addCalculatorColumns();
+    for (const Calculator& c : calculators)
+        calculatorRow(c, "the real box");
+}
+
+void tst_calculatorWindow::an_unexpected_box_is_reported_and_closed()
+{
+    WrongEntry w;
+    QStringList reports;
+    ModalWatchdog& watchdog = ModalWatchdog::instance();
+    const auto previous = watchdog.setReport([&](const QString& what) { reports << what; });
+    const auto restore = qScopeGuard([&] { watchdog.setReport(previous); });
+    // No step announced the box: the click returns instead of hanging.
+    click(w.compute);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.constFirst().contains(u"Enter Numbers Only"_qs), qPrintable(reports.constFirst()));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(tst_calculatorWindow)
