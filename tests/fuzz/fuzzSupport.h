@@ -94,12 +94,18 @@ struct Reading {
 
 inline Reading readReference(std::string_view text, std::string_view separator)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    // A space, a tab or a no-break space, as a paste brings them.
+    const auto blankPrefix = [](std::string_view t) -> std::size_t {
+        return t.starts_with(' ') || t.starts_with('\t') ? 1 : t.starts_with("\xc2\xa0") ? 2 : 0;
+    };
+    const auto blankSuffix = [](std::string_view t) -> std::size_t {
+        return t.ends_with(' ') || t.ends_with('\t') ? 1 : t.ends_with("\xc2\xa0") ? 2 : 0;
+    };
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
+    while (const std::size_t n = blankPrefix(text))
+        text.remove_prefix(n);
+    while (const std::size_t n = blankSuffix(text))
+        text.remove_suffix(n);
 
     std::string c;
     std::size_t i = 0;
@@ -296,12 +302,24 @@ void requireSeparatorSwapAgrees(const Verdict& verdict, const Entries& entries, 
             describe(verdict) + " against " + describe(withPoint));
 }
 
-// The ASCII lower case of a whole text is a credits phrase.
+// The lower case of a whole text is a credits phrase: A to Z, and the two
+// other capitals whose lower case is a letter of the phrases, the Turkish
+// dotted I and the Kelvin sign.
 inline bool creditsReference(std::string_view text)
 {
     std::string lower;
-    for (char c : text)
-        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i).starts_with("\xc4\xb0")) {
+            lower += 'i';
+            i += 1;
+        } else if (text.substr(i).starts_with("\xe2\x84\xaa")) {
+            lower += 'k';
+            i += 2;
+        } else {
+            const char c = text[i];
+            lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+        }
+    }
     return lower == "kestrune" || lower == "corin ashdale";
 }
 
