@@ -20,7 +20,7 @@ PACKAGE_PACKAGES := dpkg-dev file
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: run check build package deps bench fuzz clean
+.PHONY: run check build package deps bench fuzz stress valgrind clean
 
 run: deps
 	cmake --preset user
@@ -66,6 +66,25 @@ fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	tests/fuzz/run.sh build/fuzz $(RUNS) $(JOBS)
+
+# A long seeded random run of user actions on the real frame, checking the
+# invariants after each; a failure prints the seed and step that replay it.
+ACTIONS ?= 100000
+SEED ?= $(shell date +%s)
+stress: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target tst_stress
+	QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=86400000 \
+		PELVARO_STRESS_ACTIONS=$(ACTIONS) PELVARO_STRESS_SEED=$(SEED) ./build/dev/tests/windows/tst_stress
+
+# The rule and GUI test executables of the Debug build under memcheck,
+# JOBS at a time; non-zero on any error or definite leak.
+VALGRIND_PACKAGES := valgrind
+valgrind:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(VALGRIND_PACKAGES)"
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	tests/valgrind/run.sh build/dev $(JOBS)
 
 # Installs only what is missing, so a machine that has everything asks for nothing.
 deps:
