@@ -276,6 +276,11 @@ inline std::string describe(const Verdict& verdict)
     return std::visit(Describer {}, verdict);
 }
 
+inline void requireVerdict(const Verdict& verdict, const Verdict& expected, const char* property)
+{
+    require(verdict == expected, property, describe(verdict) + " instead of " + describe(expected));
+}
+
 // The verdict with the separator of its captions swapped for ".": messages
 // keep their text (the credits message has commas of its own).
 inline Verdict withPointCaptions(Verdict verdict, std::string_view separator)

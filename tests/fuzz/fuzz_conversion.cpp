@@ -20,24 +20,21 @@ void check(const ConversionEntries& e, const NumberFormat& format)
     const std::string_view separator = format.decimalSeparator;
     const Verdict verdict = computeConversion(e, format);
     requireSeparatorSwapAgrees(verdict, e, format, computeConversion, swapConversion);
-    const auto requireVerdict = [&](const Verdict& expected, const char* property) {
-        require(verdict == expected, property, describe(verdict) + " instead of " + describe(expected));
-    };
 
     if (creditsReference(e.current)) {
-        requireVerdict(Credits {{Control::Current}, Control::Current}, "a credits phrase fires the credits");
+        requireVerdict(verdict, Credits {{Control::Current}, Control::Current}, "a credits phrase fires the credits");
         return;
     }
     if (auto failed = entryChecks(e.current, Control::Current, message::currentValue, true, separator)) {
-        requireVerdict(*failed, "the measured value's checks come first");
+        requireVerdict(verdict, *failed, "the measured value's checks come first");
         return;
     }
     if (auto failed = entryChecks(e.currentScale, Control::Scale, message::currentScale, false, separator)) {
-        requireVerdict(*failed, "then the current scale's");
+        requireVerdict(verdict, *failed, "then the current scale's");
         return;
     }
     if (auto failed = entryChecks(e.desiredScale, Control::Scale2, message::desiredScale, false, separator)) {
-        requireVerdict(*failed, "then the desired scale's");
+        requireVerdict(verdict, *failed, "then the desired scale's");
         return;
     }
 

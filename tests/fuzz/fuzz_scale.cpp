@@ -31,38 +31,35 @@ void check(const ScaleEntries& e, const NumberFormat& format)
     const std::string_view separator = format.decimalSeparator;
     const Verdict verdict = computeScale(e, format);
     requireSeparatorSwapAgrees(verdict, e, format, computeScale, swapScale);
-    const auto requireVerdict = [&](const Verdict& expected, const char* property) {
-        require(verdict == expected, property, describe(verdict) + " instead of " + describe(expected));
-    };
 
     if (creditsReference(e.subjectSize) || creditsReference(e.modelSize)) {
-        requireVerdict(Credits {{Control::SubjectSize, Control::ModelSize, Control::ScaleAnswer}, Control::ModelSize},
+        requireVerdict(verdict, Credits {{Control::SubjectSize, Control::ModelSize, Control::ScaleAnswer}, Control::ModelSize},
                        "a credits phrase in either entry fires the credits");
         return;
     }
     if (auto failed = entryChecks(e.modelSize, Control::ModelSize, message::modelSize, false, separator)) {
-        requireVerdict(*failed, "the model entry's checks come first");
+        requireVerdict(verdict, *failed, "the model entry's checks come first");
         return;
     }
     if (auto failed = entryChecks(e.subjectSize, Control::SubjectSize, message::subjectActualSize, false, separator)) {
-        requireVerdict(*failed, "then the subject entry's checks");
+        requireVerdict(verdict, *failed, "then the subject entry's checks");
         return;
     }
 
     const double model = centimeters(readReference(e.modelSize, separator).value, e.modelUnit);
     const double subject = centimeters(readReference(e.subjectSize, separator).value, e.subjectUnit);
     if (!std::isfinite(model) || !std::isfinite(subject)) {
-        requireVerdict(Incomputable {std::string(message::tooLarge), Control::ModelSize}, "a length beyond the doubles");
+        requireVerdict(verdict, Incomputable {std::string(message::tooLarge), Control::ModelSize}, "a length beyond the doubles");
         return;
     }
     if (model == subject) {
-        requireVerdict(ScaleResult {"1/1"}, "equal lengths read 1/1");
+        requireVerdict(verdict, ScaleResult {"1/1"}, "equal lengths read 1/1");
         return;
     }
     const bool modelLarger = model > subject;
     const double divisor = modelLarger ? subject : model;
     if (divisor == 0.0) {
-        requireVerdict(Incomputable {std::string(message::zeroSize), modelLarger ? Control::SubjectSize : Control::ModelSize},
+        requireVerdict(verdict, Incomputable {std::string(message::zeroSize), modelLarger ? Control::SubjectSize : Control::ModelSize},
                        "a zero length cannot give a scale");
         return;
     }
@@ -72,7 +69,7 @@ void check(const ScaleEntries& e, const NumberFormat& format)
     const auto* answer = std::get_if<ScaleResult>(&verdict);
     if (!answer) {
         require(range != Range::Inside, "a ratio inside the doubles is shown", describe(verdict));
-        requireVerdict(Incomputable {std::string(message::tooLarge), Control::ModelSize}, "a ratio beyond the doubles");
+        requireVerdict(verdict, Incomputable {std::string(message::tooLarge), Control::ModelSize}, "a ratio beyond the doubles");
         return;
     }
     require(range != Range::Outside, "no answer beyond the doubles", describe(verdict));

@@ -47,21 +47,18 @@ inline Verdict checkScaledLength(const ScaledLengthWindow& window, const ScaledL
     const Verdict verdict = window.compute(e, format);
     requireSeparatorSwapAgrees(verdict, e, format, window.compute, swapScaledLength);
 
-    const auto requireVerdict = [&](const Verdict& expected, const char* property) {
-        require(verdict == expected, property, describe(verdict) + " instead of " + describe(expected));
-    };
     if (creditsReference(e.size)) {
-        requireVerdict(Credits {{window.sizeControl}, window.sizeControl}, "a credits phrase fires the credits");
+        requireVerdict(verdict, Credits {{window.sizeControl}, window.sizeControl}, "a credits phrase fires the credits");
         return verdict;
     }
     if (auto failed = entryChecks(e.size, window.sizeControl, window.missingSize, true, separator)) {
-        requireVerdict(*failed, "the size entry's checks come first");
+        requireVerdict(verdict, *failed, "the size entry's checks come first");
         return verdict;
     }
     const Control scaleControl = e.scale.invertedShown ? Control::InvertScale : Control::Scale;
     const std::string& scaleText = e.scale.invertedShown ? e.scale.inverted : e.scale.normal;
     if (auto failed = entryChecks(scaleText, scaleControl, message::modelScale, false, separator)) {
-        requireVerdict(*failed, "then the visible scale box's checks");
+        requireVerdict(verdict, *failed, "then the visible scale box's checks");
         return verdict;
     }
 
