@@ -15,7 +15,21 @@ desktop_start() {
     for _ in $(seq 100); do [[ -s $desktop_dir/display ]] && break; sleep 0.1; done
     [[ -s $desktop_dir/display ]] || { echo "desktop.sh: Xvfb did not start" >&2; return 1; }
     export DISPLAY=:$(head -1 "$desktop_dir/display")
-    desktop_spawn openbox
+    # Under load a client can still be refused just after the announcement,
+    # and openbox then ends at once: wait for the server, then for the
+    # window manager to claim the screen, starting it again if it went.
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    local attempt
+    for attempt in 1 2 3; do
+        desktop_spawn openbox
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "${desktop_pids[-1]}" 2>/dev/null || break
+            sleep 0.1
+        done
+    done
+    echo "desktop.sh: openbox did not start" >&2
+    return 1
 }
 
 desktop_spawn() {
