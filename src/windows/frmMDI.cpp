@@ -135,9 +135,13 @@ std::vector<LayoutTable> frmMDI::layouts()
 }
 
 frmMDI::frmMDI(QWidget* parent)
+    : frmMDI(calc::NumberFormat {QLocale::system().decimalPoint().toStdString()}, parent)
+{
+}
+
+frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     : QMainWindow(parent)
-    , m_context {Twips::fitting(layouts()),
-                 calc::NumberFormat {QLocale::system().decimalPoint().toStdString()}}
+    , m_context {Twips::fitting(layouts()), format}
     , m_mdi(new Workspace(m_context.twips.size(clientWidth, clientHeight), this))
 {
     setObjectName(QStringLiteral("frmMDI"));

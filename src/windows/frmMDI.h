@@ -30,7 +30,10 @@ public:
     static constexpr int clientWidth = 6285;
     static constexpr int clientHeight = 3195;
 
+    // Numbers as the system's locale writes them.
     explicit frmMDI(QWidget* parent = nullptr);
+    // Numbers read and written with `format`'s decimal separator.
+    explicit frmMDI(const calc::NumberFormat& format, QWidget* parent = nullptr);
 
     [[nodiscard]] const WindowContext& context() const { return m_context; }
     [[nodiscard]] QMdiArea* mdiArea() const { return m_mdi; }

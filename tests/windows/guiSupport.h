@@ -134,7 +134,16 @@ private:
 // A shown frame; closes and deletes it at the end of the test.
 struct Frame final {
     Frame()
-        : window(std::make_unique<frmMDI>())
+        : Frame(std::make_unique<frmMDI>())
+    {
+    }
+    // Numbers as a locale with this decimal separator would write them.
+    explicit Frame(const calc::NumberFormat& format)
+        : Frame(std::make_unique<frmMDI>(format))
+    {
+    }
+    explicit Frame(std::unique_ptr<frmMDI> frame)
+        : window(std::move(frame))
     {
         ModalWatchdog::instance();
         window->show();
@@ -327,6 +336,13 @@ inline void verifyEnterAndEscapePressNothing(const QList<std::pair<QLineEdit*, Q
 struct OpenWindow {
     OpenWindow(const QString& command, const QString& name)
         : window(frame.open(command, name))
+        , m_command(command)
+        , m_name(name)
+    {
+    }
+    OpenWindow(const QString& command, const QString& name, const calc::NumberFormat& format)
+        : frame(format)
+        , window(frame.open(command, name))
         , m_command(command)
         , m_name(name)
     {

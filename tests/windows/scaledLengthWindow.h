@@ -26,6 +26,11 @@ struct ScaledLengthWindow : OpenWindow {
         , m_names(names)
     {
     }
+    ScaledLengthWindow(const ScaledLengthNames& names, const calc::NumberFormat& format)
+        : OpenWindow(names.command, names.window, format)
+        , m_names(names)
+    {
+    }
 
     QLineEdit* size() const { return edit(m_names.size); }
     QLineEdit* scale() const { return edit(QStringLiteral("txtScale")); }

@@ -117,6 +117,11 @@ struct Window final : ScaledLengthWindow {
         , spec(w)
     {
     }
+    Window(const WindowCase& w, const calc::NumberFormat& format)
+        : ScaledLengthWindow(w.names, format)
+        , spec(w)
+    {
+    }
 
     // Enters the window's sample that computes, and checks its lines.
     void enterSample() const
@@ -152,6 +157,8 @@ private slots:
     void opens_in_its_starting_state();
     void computes_from_what_is_typed_data();
     void computes_from_what_is_typed();
+    void a_comma_locale_reads_and_writes_commas_data();
+    void a_comma_locale_reads_and_writes_commas();
     void failed_checks_message_focus_and_select_data();
     void failed_checks_message_focus_and_select();
     void failed_check_keeps_the_previous_result_data();
@@ -240,6 +247,28 @@ void tst_scaledLength::computes_from_what_is_typed_data()
 void tst_scaledLength::computes_from_what_is_typed()
 {
     Window s(fetchWindow());
+    s.verifyRowComputes();
+}
+
+void tst_scaledLength::a_comma_locale_reads_and_writes_commas_data()
+{
+    addWindowColumn();
+    ScaledLengthWindow::addComputeColumns();
+
+    const WindowCase& m = windowCase(u"Model"_qs);
+    windowRow(m, "10 m at 1/72") << "10" << 0 << "72" << false << true << "0,14 meters" << "13,89 centimeters";
+    windowRow(m, "2,5 m at 1/10") << "2,5" << 0 << "10" << false << true << "0,25 meters" << "25 centimeters";
+    windowRow(m, "inverted 0,5 in at 2,5/1") << "0,5" << 3 << "2,5" << true << false << "0,1 feet" << "1,25 inches";
+    const WindowCase& s = windowCase(u"Subject"_qs);
+    windowRow(s, "10 cm at 1/72") << "10" << 1 << "72" << false << true << "7,2 meters" << "720 centimeters";
+    windowRow(s, "2,5 cm at 1/72") << "2,5" << 1 << "72" << false << true << "1,8 meters" << "180 centimeters";
+    windowRow(s, "inverted 25 cm at 2/1") << "25" << 1 << "2" << true << true << "0,12 meters" << "12,5 centimeters";
+}
+
+void tst_scaledLength::a_comma_locale_reads_and_writes_commas()
+{
+    // The frame takes the number format as it would take the locale's.
+    Window s(fetchWindow(), calc::NumberFormat {","});
     s.verifyRowComputes();
 }
 
