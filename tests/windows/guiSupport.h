@@ -7,6 +7,7 @@
 #include "windows/frmMDI.h"
 #include "windows/messageBox.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -234,6 +235,23 @@ inline void whenModalShown(std::function<void(QWidget*)> inspect)
     poll->start();
 }
 
+// Lets what the steps so far have set going happen: posted events, pending
+// deletions and the click of any button still animating a press. A check
+// that something did not happen waits for these, not for a time.
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    const auto pressing = [] {
+        const QWidgetList widgets = QApplication::allWidgets();
+        return std::ranges::any_of(widgets, [](const QWidget* widget) {
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            return button && button->isDown();
+        });
+    };
+    QTRY_VERIFY(!pressing());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Types into a text box as the user would, replacing what it held.
 inline void typeInto(QLineEdit* edit, const QString& text)
 {
@@ -324,7 +342,7 @@ inline void verifyEnterAndEscapePressNothing(const QList<std::pair<QLineEdit*, Q
     const auto& [last, lastText] = typed.constLast();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         QTest::keyClick(last, key);
-    QTest::qWait(50);
+    settle();
     QVERIFY(result->text().isEmpty());
     QCOMPARE(last->text(), lastText);
     QCOMPARE(recorder.messages, QStringList());

@@ -127,7 +127,7 @@ void tst_about::click_on_a_label_or_picture_keeps_it_open()
     // A press on the control and a release on the surface is no click on it either.
     QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
     QTest::mouseRelease(a.client(), Qt::LeftButton, {}, QPoint(1, 1));
-    QTest::qWait(50);
+    settle();
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QCOMPARE(a.frame.openChildren(), QList<QMdiSubWindow*> {a.window});

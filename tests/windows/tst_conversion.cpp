@@ -304,7 +304,7 @@ void tst_conversion::shared_e_moves_the_focus_and_resets_nothing()
     QStringList visited;
     for (int press = 0; press < 3; ++press) {
         altKey(c.window, 'e');
-        QTest::qWait(150); // longer than a button's animated click
+        settle(); // a press of Reset would click once its animation ends
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, (QStringList {u"txtScale2"_qs, u"cmdScaleReset"_qs, u"txtScale2"_qs}));

@@ -242,7 +242,7 @@ void tst_shell::ctrl_f4_closes_the_active_child_window()
 
     // With no child window left, it does nothing.
     pressCtrlF4();
-    QTest::qWait(50);
+    settle();
     QVERIFY(frame.window->isVisible());
     QCOMPARE(openInstructions().size(), 1);
     QVERIFY(frame.openChildren().isEmpty());
