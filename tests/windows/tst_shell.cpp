@@ -296,20 +296,40 @@ void tst_shell::workspace_scrolls_to_a_child_that_does_not_fit()
     QScrollBar* down = area->verticalScrollBar();
     QVERIFY(!across->isVisible() && !down->isVisible()); // it fits at first
 
+    // Scrolled to either end, that end of the window is in view, and the
+    // window still stands in the corner of the scrolled workspace.
+    const auto verifyScrollsOver = [&](const QMdiSubWindow* window) {
+        across->triggerAction(QAbstractSlider::SliderToMaximum);
+        down->triggerAction(QAbstractSlider::SliderToMaximum);
+        QVERIFY(across->value() > 0 && down->value() > 0);
+        QTRY_VERIFY2(area->viewport()->rect().contains(window->geometry().bottomRight()),
+                     qPrintable(QStringLiteral("%1 ends at %2,%3")
+                                    .arg(window->objectName())
+                                    .arg(window->geometry().right())
+                                    .arg(window->geometry().bottom())));
+        QCOMPARE(window->pos(), -QPoint(across->value(), down->value()));
+        across->triggerAction(QAbstractSlider::SliderToMinimum);
+        down->triggerAction(QAbstractSlider::SliderToMinimum);
+        QTRY_COMPARE(window->pos(), QPoint(0, 0));
+    };
     frame.window->resize(frame.window->size() / 2);
     QTRY_VERIFY(across->isVisible() && down->isVisible());
+    verifyScrollsOver(model);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A window opened while the workspace is scrolled takes the same corner.
     across->triggerAction(QAbstractSlider::SliderToMaximum);
     down->triggerAction(QAbstractSlider::SliderToMaximum);
-    QVERIFY(across->value() > 0 && down->value() > 0);
-    // The far corner is in view, and the window still stands in the corner
-    // of the scrolled workspace.
-    QTRY_VERIFY2(area->viewport()->rect().contains(model->geometry().bottomRight()),
-                 qPrintable(QStringLiteral("window ends at %1,%2").arg(model->geometry().right()).arg(model->geometry().bottom())));
-    QCOMPARE(model->pos(), -QPoint(across->value(), down->value()));
+    QMdiSubWindow* about = frame.open(u"mnuPelvaro"_qs, u"frmAbout"_qs);
+    QTRY_COMPARE(about->pos(), -QPoint(across->value(), down->value()));
+    verifyScrollsOver(about);
+    if (QTest::currentTestFailed())
+        return;
 
     frame.window->resize(frame.window->sizeHint());
     QTRY_VERIFY(!across->isVisible() && !down->isVisible());
-    QTRY_COMPARE(model->pos(), QPoint(0, 0));
+    QTRY_COMPARE(about->pos(), QPoint(0, 0));
 }
 
 void tst_shell::no_caption_is_clipped_data()
