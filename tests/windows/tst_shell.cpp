@@ -224,13 +224,23 @@ void tst_shell::ctrl_f4_closes_the_active_child_window()
     MessageRecorder recorder;
     frame.trigger(u"mnuInstructions"_qs);
     QPointer<QMdiSubWindow> child = frame.open(command, window);
-    frame.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frame.window.get()));
     const auto pressCtrlF4 = [&] {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame.window.get();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         QTest::keyClick(target, Qt::Key_F4, Qt::ControlModifier);
     };
 
+    // In the Instructions window the key is not the frame's.
+    QWidget* instructions = openInstructions().value(0);
+    QVERIFY(instructions);
+    instructions->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(instructions));
+    pressCtrlF4();
+    QTest::qWait(50);
+    QVERIFY(child);
+    QCOMPARE(openInstructions().size(), 1);
+
+    frame.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame.window.get()));
     pressCtrlF4();
     QTRY_VERIFY(!child);
     // Nothing else changes: the frame and the Instructions window stay,
