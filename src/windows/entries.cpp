@@ -280,13 +280,14 @@ void ModelScaleBox::followForm(QCheckBox* smallSubject)
 
 void ModelScaleBox::showForm(bool inverted)
 {
-    // The hidden box is always emptied, so a scale never carries over.
+    // The hidden box is always emptied, so a scale never carries over. The
+    // other form shows first, so that a focus in the box moves into it.
     if (inverted) {
         lblOneTo->hide();
-        hideMovingFocus(txtScale);
-        txtScale->clear();
         lblToOne->show();
         txtInvertScale->show();
+        hideMovingFocus(txtScale);
+        txtScale->clear();
     } else {
         lblOneTo->show();
         txtScale->show();

@@ -171,6 +171,8 @@ private slots:
     void a_pasted_size_reads_as_the_box_shows_it();
     void a_size_of_40000_characters_is_checked_whole_data();
     void a_size_of_40000_characters_is_checked_whole();
+    void focus_follows_the_scale_into_its_other_form_data() { addWindowRows(); }
+    void focus_follows_the_scale_into_its_other_form();
     void focus_moves_on_when_a_reset_hides_it_data();
     void focus_moves_on_when_a_reset_hides_it();
     void credits_show_the_logo_and_empty_the_size_data();
@@ -461,6 +463,20 @@ void tst_scaledLength::a_size_of_40000_characters_is_checked_whole()
     click(s.compute());
     QCOMPARE(recorder.messages, QStringList {message});
     QVERIFY(s.line(0).isEmpty());
+}
+
+void tst_scaledLength::focus_follows_the_scale_into_its_other_form()
+{
+    Window s(fetchWindow());
+    // The form toggle's key clicks its box a moment later; a fast typist is
+    // back in the scale box by then.
+    altKey(s.window, s.spec.smallSubjectKey);
+    altKey(s.window, 'm');
+    QCOMPARE(QApplication::focusWidget(), s.scale());
+    QTRY_VERIFY(s.smallSubject()->isChecked());
+    QCOMPARE(QApplication::focusWidget(), s.invertScale());
+    QTest::keyClicks(s.invertScale(), QStringLiteral("20"));
+    QCOMPARE(s.invertScale()->text(), QStringLiteral("20"));
 }
 
 void tst_scaledLength::focus_moves_on_when_a_reset_hides_it_data()
