@@ -10,6 +10,11 @@ CHECK is one of:
                 (_NET_FRAME_EXTENTS) included, from the moment it is mapped
   instructions  About > Instructions, typed, leaves the Instructions window
                 active and holding the keyboard, the first time as later
+  focus         after a Reset that hides the focused scale box (Subject,
+                a negative size, the message box closed by Enter) a typed
+                key lands in a control
+  paste         a text pasted from the X clipboard with a trailing line
+                break reads as the box shows it
 Each run starts its own X server and window manager and stops them, even on
 failure. Exit status 0 when the check holds, 1 when it does not.
 """
@@ -242,7 +247,94 @@ def check_instructions(desktop):
     print("the Instructions window was active both times")
 
 
-CHECKS = {"centring": check_centring, "instructions": check_instructions}
+def key(*keys):
+    run("xdotool", "key", "--clearmodifiers", *keys)
+    time.sleep(0.2)
+
+
+def type_text(text):
+    run("xdotool", "type", "--delay", "30", text)
+    time.sleep(0.2)
+
+
+def own_clipboard(desktop, text):
+    """Makes a process of its own hold `text` as the X clipboard, as a
+    spreadsheet does after a copy; stopped with the desktop."""
+    holder = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard"], stdin=subprocess.PIPE,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    desktop.processes.append(holder)
+    holder.stdin.write(text.encode())
+    holder.stdin.close()
+    poll("the clipboard", lambda: clipboard() == text)
+
+
+def clipboard():
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True,
+                          timeout=5).stdout
+
+
+def copied_entry(desktop):
+    """What the focused control holds, read back through the clipboard by
+    Ctrl+A, Ctrl+C: a sentinel stays if no text box has the keys."""
+    sentinel = "no text box has the focus"
+    own_clipboard(desktop, sentinel)
+    key("ctrl+a")
+    key("ctrl+c")
+    try:
+        return poll("the copy", lambda: clipboard() != sentinel and clipboard(), timeout=3)
+    except CheckFailed:
+        return None
+
+
+def open_calculator(desktop, letter):
+    """Calculate > `letter`, typed, until a text box has the keys: the
+    calculator's first entry (a letter that comes before the menu opens is
+    lost on a busy machine)."""
+    frame = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+    poll("the frame to be active", lambda: active_window() == frame)
+    for attempt in range(3):
+        key("alt+c")
+        time.sleep(0.3 * (attempt + 1))
+        key(letter)
+        type_text("0")
+        if copied_entry(desktop) == "0":
+            key("BackSpace")
+            return frame
+        key("Escape", "Escape")
+    raise CheckFailed(f"Calculate > {letter} opened no calculator")
+
+
+def check_focus(desktop):
+    frame = open_calculator(desktop, "u")  # Calculate > Subject
+    key("alt+o")
+    type_text("1e-3")
+    key("alt+s")  # the N /1 form, a moment later
+    time.sleep(0.3)
+    key("Tab")  # into the N /1 box
+    type_text("3")
+    key("alt+c")
+    poll("the message box", lambda: active_window() != frame, timeout=3)
+    key("Return")
+    poll("the frame to be active again", lambda: active_window() == frame, timeout=3)
+    type_text("7")
+    held = copied_entry(desktop)
+    if held != "7":
+        raise CheckFailed(f"after the Reset a typed 7 went to no text box (the focused one holds {held!r})")
+    print("after the Reset the focus was in a text box, which took the 7")
+
+
+def check_paste(desktop):
+    open_calculator(desktop, "m")  # Calculate > Model; the focus is in the subject size
+    own_clipboard(desktop, "10\n")
+    key("ctrl+v")
+    held = copied_entry(desktop)
+    if held != "10":
+        raise CheckFailed(f"a pasted spreadsheet cell '10\\n' reads {held!r}, not '10'")
+    print("a pasted '10\\n' reads '10'")
+
+
+CHECKS = {"centring": check_centring, "instructions": check_instructions, "focus": check_focus,
+          "paste": check_paste}
 
 
 def main():
