@@ -56,8 +56,6 @@ QString describe(const Verdict& verdict)
         verdict);
 }
 
-const QString credits1 = QStringLiteral("Application designed and built by Corin Ashdale, BA, AIT");
-
 void scaledLengthColumns()
 {
     QTest::addColumn<QString>("size");

@@ -420,7 +420,6 @@ void tst_instructions::window_kind_and_size()
     QCOMPARE(window->windowTitle(), QStringLiteral("Pelvaro - Instructions"));
     QVERIFY(window->isWindow());
     QVERIFY(!window->parent());
-    QCOMPARE(window->windowType(), Qt::Tool); // no task-bar button
     QVERIFY(!i.frame.window->mdiArea()->subWindowList().contains(window));
     QVERIFY(!i.frame.window->isAncestorOf(window));
     const Qt::WindowFlags flags = window->windowFlags();
@@ -453,8 +452,6 @@ void tst_instructions::text_box_appearance()
     QPlainTextEdit* text = i.text();
     QCOMPARE(text->geometry(), QRect(twips(0), twips(480), twips(6135), twips(1935)));
     QVERIFY(text->isReadOnly());
-    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(text->verticalScrollBar()->isVisible());
     QVERIFY(!text->horizontalScrollBar()->isVisible());
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);

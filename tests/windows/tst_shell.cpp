@@ -196,14 +196,23 @@ void tst_shell::exit_and_close_box_end_the_program()
     QFETCH(bool, byExit);
     Frame frame;
     frame.trigger(u"mnuModel"_qs);
-    if (byExit)
-        frame.trigger(u"mnuExit"_qs);
-    else
-        frame.window->close();
+    frame.trigger(u"mnuInstructions"_qs);
+    // The program's own event loop, as main runs it: it ends once the
+    // frame is closed, or else the guard ends it with another status.
+    QTimer::singleShot(0, frame.window.get(), [&] {
+        if (byExit)
+            frame.trigger(u"mnuExit"_qs);
+        else
+            frame.window->close();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    guard.stop();
     QVERIFY(frame.window->isHidden());
     QTRY_VERIFY(frame.window->mdiArea()->subWindowList().isEmpty());
-    // With no window left on screen the event loop ends.
-    QVERIFY(QApplication::quitOnLastWindowClosed());
     for (const QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(window->isHidden(), qPrintable(window->objectName()));
 }
@@ -390,13 +399,18 @@ void tst_shell::no_caption_is_clipped()
 
 void tst_shell::twips_keep_the_proportions_of_the_tables()
 {
+    // Measured on a real window: the client and the controls in it keep the
+    // proportions of the table, and a twip is never less than 1/15 pixel.
     Frame frame;
-    const Twips& twips = frame.window->context().twips;
-    QVERIFY(twips.pixelsPerTwip() >= 1.0 / 15.0);
-    // One factor for both directions and every control.
-    const QSize client = twips.size(6135, 2460);
-    QVERIFY(qAbs(client.width() / double(client.height()) - 6135.0 / 2460.0) < 0.01);
-    QCOMPARE(twips(1935), qRound(1935 * twips.pixelsPerTwip()));
+    QMdiSubWindow* model = frame.open(u"mnuModel"_qs, u"frmModel"_qs);
+    const QWidget* client = model->widget();
+    QVERIFY2(client->width() >= 6135 / 15, qPrintable(QString::number(client->width())));
+    QVERIFY(qAbs(client->width() / double(client->height()) - 6135.0 / 2460.0) < 0.01);
+    const QWidget* size = find(model, u"txtSubjectSize"_qs);
+    const QWidget* frameBox = find(model, u"fraSubjectInput"_qs);
+    QVERIFY(qAbs(frameBox->width() / double(client->width()) - 1935.0 / 6135.0) < 0.01);
+    QVERIFY(qAbs(size->width() / double(frameBox->width()) - 1695.0 / 1935.0) < 0.01);
+    QVERIFY(qAbs(size->height() / double(frameBox->height()) - 285.0 / 1815.0) < 0.01);
 }
 
 QTEST_MAIN(tst_shell)
