@@ -55,7 +55,7 @@ QMdiSubWindow* addCalculator(QMdiArea* area)
     auto* smaller = new QCheckBox(QStringLiteral("Su&bject is smaller than Model"), client);
     smaller->setGeometry(at(120, 2160, 2535, 255));
 
-    auto* compute = new QPushButton(QStringLiteral("C&ompute Model"), client);
+    auto* compute = new QPushButton(QStringLiteral("&Compute Model"), client);
     compute->setGeometry(at(4320, 240, 1455, 375));
     auto* reset = new QPushButton(QStringLiteral("R&eset"), client);
     reset->setGeometry(at(4320, 720, 1455, 375));

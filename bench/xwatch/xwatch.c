@@ -10,9 +10,8 @@
 //   key:CHORDS       keys such as alt+c,m; then waits for the drawing to end
 //   type:TEXT        types the characters of TEXT
 //   time-key:CHORDS  as key:, timed from the press of the last key
-//   locate:CHORDS    as key:, and the first area drawn after the last key
-//                    becomes the target of click (a button pressed by its
-//                    access key draws itself first)
+//   locate:KEY       presses KEY (space on a focused button); the first area
+//                    drawn while it is down becomes the target of click
 //   click            a timed click on the target, from the button's release
 //   shot:FILE        the frame's picture, as a PPM file
 //   sleep:MS
@@ -48,7 +47,7 @@ static XRectangle firstArea;
 static Window firstAreaWindow;
 static double mark = -1.0;
 static int quietMs = 250;
-static int untimedQuietMs = 100;
+static int untimedQuietMs = 150; // longer than an access key's 100 ms press
 static pid_t child;
 static char* libraries[maxLibraries];
 static int libraryCount;
@@ -137,6 +136,17 @@ static void pump(double until, int (*done)(void))
 }
 
 static int mapped(void) { return frame != 0; }
+
+static void tooLong(int signal)
+{
+    (void)signal;
+    if (child > 0)
+        kill(child, SIGKILL);
+    static const char message[] = "pelvaro-xwatch: no answer within the time limit\n";
+    if (write(STDERR_FILENO, message, sizeof message - 1) < 0)
+        _exit(3);
+    _exit(3);
+}
 
 // Waits until nothing has been drawn for the quiet gap (at most `limit` ms);
 // returns the time of the last Damage event, or -1 if there was none.
@@ -327,11 +337,19 @@ static void runStep(const char* step)
         mark = -1.0;
         printf("key_ms %.3f\n", end < 0.0 ? -1.0 : end - start);
     } else if (strncmp(step, "locate:", 7) == 0) {
-        playChords(step + 7, 1);
-        settle(mark, 5000.0);
+        // Held down until the first drawing, so that what is drawn is the
+        // button going down and nothing its click brings.
+        const KeyCode code = keycode(step + 7);
+        lastDamage = -1.0;
+        firstDamageAfterMark = -1.0;
+        mark = now();
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        calm();
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        calm();
         mark = -1.0;
         if (firstDamageAfterMark < 0.0)
-            fail("nothing was drawn after %s", step + 7);
+            fail("nothing was drawn on %s", step + 7);
         int x, y;
         Window ignored;
         XTranslateCoordinates(display, firstAreaWindow, DefaultRootWindow(display), firstArea.x + firstArea.width / 2,
@@ -410,6 +428,9 @@ int main(int argc, char* argv[])
         usage();
     char** command = argv + i + 1;
 
+    // A stuck X server or program ends the run instead of the benchmark.
+    signal(SIGALRM, tooLong);
+    alarm(300);
     display = XOpenDisplay(NULL);
     if (!display)
         fail("cannot open the display");
