@@ -4,7 +4,10 @@
 // check among them with its box dismissed. Samples VmRSS and RssAnon every
 // 50 cycles and prints the growth after the first sample.
 //
-//   pelvaro_soak [--cycles N] [--clicks N] [--samples FILE]
+//   pelvaro_soak [--cycles N] [--clicks N] [--samples FILE] [--hold]
+//
+// --hold ends the process right after the window cycles, frame still open,
+// so that a heap profiler lists what the frame holds then as not freed.
 #include "windows/frmMDI.h"
 
 #include <QAction>
@@ -18,9 +21,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <string>
 
 namespace {
 
@@ -49,10 +52,11 @@ Memory memoryNow()
 
 class Soak final {
 public:
-    Soak(int cycles, int clicks, std::FILE* samples)
+    Soak(int cycles, int clicks, std::FILE* samples, bool hold)
         : m_cycles(cycles)
         , m_clicks(clicks)
         , m_samples(samples)
+        , m_hold(hold)
     {
         m_frame.show();
     }
@@ -97,10 +101,14 @@ private:
                     sample("windows", cycle, m_windowsFirst);
                 if (cycle % sampleEvery == 0 && cycle == m_cycles)
                     report("windows", m_windowsFirst);
-                if (cycle < m_cycles)
+                if (cycle < m_cycles) {
                     next([this, cycle] { windows(cycle + 1); });
-                else
+                } else if (m_hold) {
+                    std::fflush(nullptr);
+                    std::_Exit(0);
+                } else {
                     next([this] { clicksStart(); });
+                }
                 return;
             }
             next(*run);
@@ -119,7 +127,9 @@ private:
 
     void click(int n)
     {
-        const bool fails = n % 1000 == 500;
+        // The first failed check comes before the first sample, so that what
+        // a first message box sets up once is not counted as growth.
+        const bool fails = n % 1000 == 25;
         m_size->setText(fails ? QStringLiteral("1x") : QString::number(1 + n % 997));
         m_scale->setText(QString::number(12 + n % 200));
         if (fails)
@@ -161,6 +171,7 @@ private:
     int m_cycles;
     int m_clicks;
     std::FILE* m_samples;
+    bool m_hold;
     pelvaro::frmMDI m_frame;
     QLineEdit* m_size = nullptr;
     QLineEdit* m_scale = nullptr;
@@ -179,19 +190,26 @@ int main(int argc, char* argv[])
     int cycles = 500;
     int clicks = 20000;
     std::FILE* samples = stderr;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--cycles") == 0)
-            cycles = std::stoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--clicks") == 0)
-            clicks = std::stoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--samples") == 0)
-            samples = std::fopen(argv[i + 1], "w");
+    bool hold = false;
+    bool usage = false;
+    for (int i = 1; i < argc; ++i) {
+        const bool valued = i + 1 < argc;
+        if (std::strcmp(argv[i], "--hold") == 0)
+            hold = true;
+        else if (valued && std::strcmp(argv[i], "--cycles") == 0)
+            cycles = std::atoi(argv[++i]);
+        else if (valued && std::strcmp(argv[i], "--clicks") == 0)
+            clicks = std::atoi(argv[++i]);
+        else if (valued && std::strcmp(argv[i], "--samples") == 0)
+            samples = std::fopen(argv[++i], "w");
+        else
+            usage = true;
     }
-    if (!samples || cycles < sampleEvery || clicks < sampleEvery) {
-        std::fputs("usage: pelvaro_soak [--cycles N] [--clicks N] [--samples FILE] (N at least 50)\n", stderr);
+    if (usage || !samples || cycles < sampleEvery || clicks < sampleEvery) {
+        std::fputs("usage: pelvaro_soak [--cycles N] [--clicks N] [--samples FILE] [--hold] (N at least 50)\n", stderr);
         return 2;
     }
-    Soak soak(cycles, clicks, samples);
+    Soak soak(cycles, clicks, samples, hold);
     soak.start();
     return QApplication::exec();
 }
