@@ -55,9 +55,13 @@ frmInstructions::frmInstructions(const Twips& twips, QScreen* screen)
     txtInstructions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtInstructions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtInstructions->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette grey = txtInstructions->palette();
+    // The grey goes on the surface the text is drawn on, not on the whole
+    // box: a scroll bar with a palette of its own is a new key to the style's
+    // pixmap cache each time the window opens, held until the program ends.
+    QWidget* surface = txtInstructions->viewport();
+    QPalette grey = surface->palette();
     grey.setColor(QPalette::Base, QColor(192, 192, 192));
-    txtInstructions->setPalette(grey);
+    surface->setPalette(grey);
     txtInstructions->setPlainText(helpText());
     txtInstructions->moveCursor(QTextCursor::Start);
 

@@ -461,7 +461,7 @@ void tst_instructions::text_box_appearance()
     QVERIFY(fifth.layout()->boundingRect().width() <= text->viewport()->width());
 
     const QColor grey(192, 192, 192);
-    QCOMPARE(text->palette().color(QPalette::Base), grey);
+    QCOMPARE(text->viewport()->palette().color(QPalette::Base), grey);
     const QImage shown = text->viewport()->grab().toImage();
     QCOMPARE(shown.pixelColor(shown.width() - 2, shown.height() - 2), grey);
 }
