@@ -4,7 +4,7 @@
 # `make package` build without -Werror, so that a newer compiler's new warning
 # never stops a user; `make check` (and so CI) keeps warnings fatal.
 
-PACKAGES := g++ cmake ninja-build qt6-base-dev libxcb1-dev fonts-dejavu-core
+PACKAGES := g++ cmake ninja-build qt6-base-dev libxcb1-dev libfontconfig-dev fonts-dejavu-core
 # What `make check` needs beyond the build: a real X server and window manager,
 # the accessibility bus and its Python client, the desktop-file and AppStream
 # validators, the Debian packaging tools, what checks the installed manual

@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -73,7 +76,12 @@ int main(int argc, char* argv[])
                 return answer(*text);
     }
 
+    // Reading the font configuration is the longest single step of a start;
+    // it goes on beside the connection to the display, which mostly waits
+    // on the X server, and is done before the first font is asked for.
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
+    fontConfiguration.join();
 
     // Qt has taken out its own options (-platform, -style, ...) by now.
     QCommandLineParser parser;
