@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace pelvaro {
 
@@ -118,12 +120,18 @@ private:
 Twips Twips::fitting(std::span<const LayoutTable> tables)
 {
     const CaptionMeter meter;
+    // Units, Reset, the display choice and every text box recur from window
+    // to window; each is measured once.
+    std::map<std::tuple<ControlKind, std::u16string_view, bool>, QSize> measured;
     double factor = 1.0 / 15.0;
     for (const LayoutTable& table : tables) {
         for (const ControlSpec& row : table) {
             if (row.kind == ControlKind::Label && row.caption.empty())
                 continue;
-            const QSize need = meter.need(row);
+            const auto [known, fresh] = measured.try_emplace({row.kind, row.caption, row.makerFont});
+            if (fresh)
+                known->second = meter.need(row);
+            const QSize need = known->second;
             // Widths come first; a pixel more keeps the rounding of small boxes safe.
             factor = std::max(factor, (need.width() + 1.0) / row.width);
             factor = std::max(factor, (need.height() + 1.0) / row.height);
