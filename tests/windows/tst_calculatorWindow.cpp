@@ -3,6 +3,7 @@
 // button that Alt+C presses, and one message box for one press.
 #include "guiSupport.h"
 
+#include <QMenuBar>
 #include <QPushButton>
 
 using namespace pelvaro;
@@ -63,6 +64,8 @@ class tst_calculatorWindow final : public QObject {
 private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
+    void alt_c_computes_from_every_control_data();
+    void alt_c_computes_from_every_control();
     void alt_c_and_a_click_at_once_show_one_message_data();
     void alt_c_and_a_click_at_once_show_one_message();
     void the_real_box_takes_no_second_press_data();
@@ -70,6 +73,43 @@ private slots:
     void an_unexpected_box_is_reported_and_closed_data();
     void an_unexpected_box_is_reported_and_closed();
 };
+
+void tst_calculatorWindow::alt_c_computes_from_every_control_data()
+{
+    addCalculatorColumns();
+    for (const Calculator& c : calculators)
+        calculatorRow(c, "every control");
+}
+
+void tst_calculatorWindow::alt_c_computes_from_every_control()
+{
+    WrongEntry w;
+    MessageRecorder recorder;
+    QStringList failed;
+    QStringList visited;
+    for (QWidget* control : w.window->widget()->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(w.window))
+            continue;
+        control->setFocus();
+        visited << control->objectName();
+        const QString name = control->objectName();
+        const QString typed = w.entry->text();
+        recorder.messages.clear();
+        altKey(w.window, 'c');
+        // Pressed at once, no menu opened, no "c" typed into a box.
+        if (recorder.messages != QStringList {QStringLiteral("Enter Numbers Only")})
+            failed << name + u": "_qs + recorder.messages.join(u'|');
+        if (w.frame.window->menuBar()->activeAction() || QApplication::activePopupWidget())
+            failed << name + u": a menu opened"_qs;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(control); edit && edit != w.entry && edit->text().contains(u'c'))
+            failed << name + u": typed "_qs + edit->text();
+        if (w.entry->text() != typed)
+            failed << name + u": the entry became "_qs + w.entry->text();
+    }
+    QCOMPARE(failed, QStringList());
+    // The entry, its units, a check box and both buttons at the least.
+    QVERIFY2(visited.size() >= 8, qPrintable(visited.join(u' ')));
+}
 
 void tst_calculatorWindow::alt_c_and_a_click_at_once_show_one_message_data()
 {
