@@ -66,6 +66,8 @@ private slots:
 
     void alt_c_computes_from_every_control_data();
     void alt_c_computes_from_every_control();
+    void alt_and_a_letter_types_nothing_data();
+    void alt_and_a_letter_types_nothing();
     void alt_c_and_a_click_at_once_show_one_message_data();
     void alt_c_and_a_click_at_once_show_one_message();
     void the_real_box_takes_no_second_press_data();
@@ -109,6 +111,28 @@ void tst_calculatorWindow::alt_c_computes_from_every_control()
     QCOMPARE(failed, QStringList());
     // The entry, its units, a check box and both buttons at the least.
     QVERIFY2(visited.size() >= 8, qPrintable(visited.join(u' ')));
+}
+
+void tst_calculatorWindow::alt_and_a_letter_types_nothing_data()
+{
+    addCalculatorColumns();
+    for (const Calculator& c : calculators)
+        calculatorRow(c, "letters that are no access key");
+}
+
+void tst_calculatorWindow::alt_and_a_letter_types_nothing()
+{
+    WrongEntry w;
+    MessageRecorder recorder;
+    w.entry->setFocus();
+    w.entry->end(false);
+    for (const char letter : {'q', 'w', 'x', 'z'})
+        altKey(w.window, letter);
+    // An access key, not text; the plain letter still types.
+    QCOMPARE(w.entry->text(), QStringLiteral("12abc"));
+    QTest::keyClick(w.entry, Qt::Key_X);
+    QCOMPARE(w.entry->text(), QStringLiteral("12abcx"));
+    QCOMPARE(recorder.messages, QStringList());
 }
 
 void tst_calculatorWindow::alt_c_and_a_click_at_once_show_one_message_data()
