@@ -59,13 +59,18 @@ bench:
 	./bench/run.sh build/release
 
 # Every libFuzzer target on the rules for RUNS executions, JOBS targets at a
-# time (clang); non-zero on any crash or failed property.
+# time (clang); non-zero on any crash or failed property. Then how much of
+# the rules library the corpora reach (llvm-cov).
 RUNS ?= 1000000
+FUZZ_PACKAGES := clang libclang-rt-14-dev llvm-14
 fuzz:
-	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) clang libclang-rt-14-dev"
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(FUZZ_PACKAGES)"
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	tests/fuzz/run.sh build/fuzz $(RUNS) $(JOBS)
+	cmake --preset fuzz-coverage
+	cmake --build --preset fuzz-coverage -j $(JOBS)
+	tests/fuzz/coverage.sh build/fuzz-coverage build/fuzz/fuzz-run
 
 # A long seeded random run of user actions on the real frame, checking the
 # invariants after each; a failure prints the seed and step that replay it.

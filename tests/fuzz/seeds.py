@@ -114,6 +114,7 @@ def conversion():
         ("10", "m", "72", "x", 1, "."), ("", "m", "", "", 1, "."), ("10", "m", "72", "0", 1, "."),
         ("10", "m", "0", "0", 1, "."), ("10", "m", "1e300", "1e-300", 1, "."), ("1e306", "m", "72", "1", 1, "."),
         ("1,5", "ft", "72", "48,5", 0, ","), ("1\u066b5", "ft", "72", "48", 0, "\u066b"), ("5", "m", "1e-200", "1e110", 1, "."),
+        ("1e307", "m", "1", "1", 1, "."),
     ]
     for i, (value, unit, current, desired, metric, sep) in enumerate(rows):
         write("conversion", f"{i:02}", encode([value, current, desired], [SEPARATORS[sep], UNITS[unit], metric]))
