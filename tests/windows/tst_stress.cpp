@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <random>
 
 using namespace pelvaro;
@@ -149,8 +150,10 @@ private:
     void note(const QString& action)
     {
         m_recent << u"%1: %2"_qs.arg(m_step).arg(action);
+        // Straight to the terminal: Qt Test stops its own output after a
+        // few thousand messages.
         if (m_trace)
-            qInfo("%s", qPrintable(m_recent.constLast()));
+            std::fprintf(stderr, "%s\n", qPrintable(m_recent.constLast()));
         if (m_recent.size() > 16)
             m_recent.removeFirst();
     }
