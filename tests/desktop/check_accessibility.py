@@ -6,10 +6,11 @@ by real keys and clicks (XTEST, via xdotool).
 
     check_accessibility.py PROGRAM
 
-Opens each calculator from the menu, computes once and fails one check in
-each, and reads what a screen reader would say: the result captions, the
-alert's text, where the focus went and what is selected. Then opens the
-Instructions window and finds it as a window by its title. Run it inside a
+Opens each calculator from the menu by its access keys, computes once and
+fails one check in each, and reads what a screen reader would say: the
+result captions, the alert's text, where the focus went and what is
+selected. Then presses About > Instructions through its accessibility action
+and finds the window by its title. Run it inside a
 private session bus (dbus-run-session). Exit status 0 when all holds.
 """
 
@@ -49,6 +50,7 @@ WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG}
 CALCULATORS = [
     {
         "menu": "Model",
+        "letter": "m",
         "window": "Model",
         "first": "Subject Size",
         "steps": [("type", "40"), ("key", "Tab"), ("key", "Down"), ("key", "Down"),
@@ -62,6 +64,7 @@ CALCULATORS = [
     },
     {
         "menu": "Subject",
+        "letter": "u",
         "window": "Subject",
         "first": "Model Size",
         "steps": [("type", "1"), ("click", "feet"), ("key", "alt+m"), ("type", "72"), ("key", "alt+c")],
@@ -74,6 +77,7 @@ CALCULATORS = [
     },
     {
         "menu": "Scale",
+        "letter": "s",
         "window": "Scale",
         "first": "Model Size",
         "steps": [("type", "25"), ("click", "centimeters"), ("key", "alt+u"), ("type", "1.8"),
@@ -87,6 +91,7 @@ CALCULATORS = [
     },
     {
         "menu": "Scale Conversion",
+        "letter": "o",
         "window": "Scale Conversion",
         "first": "Current Value",
         "steps": [("type", "10"), ("key", "alt+r"), ("type", "72"), ("key", "Tab"), ("type", "48"),
@@ -193,8 +198,21 @@ def do_steps(window, steps):
         time.sleep(0.1)
 
 
-def check_calculator(app, frame, row):
-    press_menu(frame, "Calculate", row["menu"])
+def open_by_keys(row, first):
+    """Calculate > the row's command by its access keys: Alt+C from the bare
+    frame, F10 and C over a calculator, whose button keeps Alt+C."""
+    if first:
+        run("xdotool", "key", "--clearmodifiers", "alt+c")
+    else:
+        run("xdotool", "key", "--clearmodifiers", "F10")
+        time.sleep(0.2)
+        run("xdotool", "key", "c")
+    time.sleep(0.2)
+    run("xdotool", "key", row["letter"])
+
+
+def check_calculator(app, frame, row, first):
+    open_by_keys(row, first)
     window = poll(f"the {row['window']} window", lambda: named(frame, row["window"], pyatspi.ROLE_FRAME))
     entry = poll(f"the focus in {row['first']!r}", lambda: (f := focused(window)) and f.name == row["first"] and f)
     print(f"{row['window']}: opened, the focus in {entry.name!r}")
@@ -230,6 +248,17 @@ def check_calculator(app, frame, row):
             raise CheckFailed(f"{row['window']}: {selected!r} is selected in {row['focus']!r}, not {row['selected']!r}")
         print(f"{row['window']}: the alert read {row['alert']!r}, the focus in {control.name!r}, {selected!r} selected")
 
+    # The same command again only brings the window forward: the focus where
+    # it was, the results as they were.
+    shown = [c.name for c in result_lines(window)]
+    open_by_keys(row, False)
+    control = poll("the focus back in the window", lambda: focused(window))
+    if row["focus"] is not None and control.name != row["focus"]:
+        raise CheckFailed(f"{row['window']}: opened again, the focus is in {control.name!r}, not {row['focus']!r}")
+    if [c.name for c in result_lines(window)] != shown:
+        raise CheckFailed(f"{row['window']}: opened again, the results changed from {shown}")
+    print(f"{row['window']}: opened again, the focus in {control.name!r}, the results kept")
+
 
 def check_instructions(app, frame):
     press_menu(frame, "About", "Instructions")
@@ -250,8 +279,8 @@ def check(desktop):
     frame = top_level(app, "Pelvaro", WINDOW_ROLES)
     if frame is None:
         raise CheckFailed("the frame is not a window on the accessibility bus")
-    for row in CALCULATORS:
-        check_calculator(app, frame, row)
+    for index, row in enumerate(CALCULATORS):
+        check_calculator(app, frame, row, index == 0)
     check_instructions(app, frame)
     if not desktop.program_alive():
         raise CheckFailed("the program ended")
