@@ -10,7 +10,8 @@ Opens each calculator from the menu by its access keys, computes once and
 fails one check in each, and reads what a screen reader would say: the
 result captions, the alert's text, where the focus went and what is
 selected. Then presses About > Instructions through its accessibility action
-and finds the window by its title. Run it inside a
+and finds the window by its title. Last, in a German locale, the keypad's
+decimal key types a comma. Run it inside a
 private session bus (dbus-run-session). Exit status 0 when all holds.
 """
 
@@ -273,6 +274,26 @@ def check_instructions(app, frame):
     print(f"Instructions: a {window.getRoleName()} titled {window.name!r}, its text box {text.name!r}")
 
 
+def check_keypad_in_a_comma_locale(desktop):
+    """The keypad's decimal key of a US keyboard, in a German locale, types
+    the comma that the entries read; the result is written with one too."""
+    poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+    app = poll("the program on the accessibility bus", application, timeout=20)
+    frame = top_level(app, "Pelvaro", WINDOW_ROLES)
+    row = CALCULATORS[0]
+    open_by_keys(row, True)
+    window = poll("the Model window", lambda: named(frame, "Model", pyatspi.ROLE_FRAME))
+    size = poll("the focus in the size", lambda: (f := focused(window)) and f.name == row["first"] and f)
+    do_steps(window, [("type", "1"), ("key", "KP_Decimal"), ("type", "5"), ("key", "alt+m"), ("type", "1"),
+                      ("key", "alt+c")])
+    typed = size.queryText().getText(0, -1)
+    if typed != "1,5":
+        raise CheckFailed(f"the keypad typed {typed!r} in a German locale, not '1,5'")
+    want = ["1,5 meters", "150 centimeters"]
+    poll(f"the results {want}", lambda: [c.name for c in result_lines(window)] == want, timeout=5)
+    print(f"Model, German locale: the keypad typed {typed!r}, results read {want}")
+
+
 def check(desktop):
     poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
     app = poll("the program on the accessibility bus", application, timeout=20)
@@ -295,6 +316,8 @@ def main():
     try:
         with Desktop(sys.argv[1], "") as desktop:
             check(desktop)
+        with Desktop(sys.argv[1], "", {"LC_ALL": "de_DE.UTF-8"}) as desktop:
+            check_keypad_in_a_comma_locale(desktop)
     except CheckFailed as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1

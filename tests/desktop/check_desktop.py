@@ -56,9 +56,10 @@ class Desktop:
     """An X server of its own (-displayfd, so parallel runs never collide)
     with openbox, and the program started in it."""
 
-    def __init__(self, program, style):
+    def __init__(self, program, style, environment=None):
         self.program = program
         self.style = style
+        self.environment = environment or {}  # for the program, over the defaults
         self.processes = []
 
     def __enter__(self):
@@ -90,6 +91,7 @@ class Desktop:
         env.pop("QT_STYLE_OVERRIDE", None)
         if self.style:
             env["QT_STYLE_OVERRIDE"] = self.style
+        env.update(self.environment)
         self.processes.append(subprocess.Popen([self.program], env=env, stdout=subprocess.DEVNULL))
         return self
 
