@@ -63,6 +63,15 @@ class Desktop:
         self.processes = []
 
     def __enter__(self):
+        # A with-block's exit does not run when its entry fails: a server
+        # already started would outlive the check.
+        try:
+            return self.start()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+
+    def start(self):
         self.tmp = tempfile.TemporaryDirectory(prefix="pelvaro-desktop-")
         read_end, write_end = os.pipe()
         self.processes.append(subprocess.Popen(
@@ -121,7 +130,8 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
-        self.tmp.cleanup()
+        if hasattr(self, "tmp"):
+            self.tmp.cleanup()
         return False
 
     def structure_events(self):
