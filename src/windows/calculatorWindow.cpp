@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,8 +25,19 @@ namespace {
 // at both ends, showing digits that are not the number: it shrinks instead.
 void showFitted(QLabel* label, const std::string& text)
 {
-    label->setFont(QFont());
+    // Only a line shrunk before goes back to the usual font.
+    if (label->testAttribute(Qt::WA_SetFont))
+        label->setFont(QFont());
     label->setText(QString::fromStdString(text));
+    // A selectable label's hint lays its text out as a document, most of a
+    // click's time. A line well inside its label needs no exact measure: the
+    // glyphs' own advances, summed without shaping, tell it cheaply.
+    const QFontMetrics metrics = label->fontMetrics();
+    int roughWidth = 2 * metrics.averageCharWidth() + 16;
+    for (const QChar c : label->text())
+        roughWidth += metrics.horizontalAdvance(c);
+    if (roughWidth < label->width())
+        return;
     QFont font = label->font();
     while (label->sizeHint().width() > label->width() && font.pointSizeF() > 4.0) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
