@@ -36,12 +36,13 @@ void BenchClick::compute_click_sets_the_captions()
     QTest::keyClicks(size, QStringLiteral("10"));
     QTest::keyClicks(scale, QStringLiteral("72"));
 
+    QString previous;
     QBENCHMARK {
         metric->toggle();
-        line->clear();
         QTest::mouseClick(button, Qt::LeftButton);
-        if (line->text().isEmpty())
-            QFAIL("the click set no caption");
+        if (line->text() == previous)
+            QFAIL("the click set no new caption");
+        previous = line->text();
     }
     frame.close();
 }
