@@ -9,6 +9,7 @@
 #include "frmScale.h"
 #include "frmScaledLength.h"
 #include "pictures.h"
+#include "xlibRequests.h"
 
 #include <QAction>
 #include <QApplication>
@@ -210,6 +211,8 @@ void frmMDI::showChild(const Command& command)
     for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
         if (it.key() != &command && it.value())
             it.value()->close();
+    // Showing and closing child windows re-set the frame's title.
+    releaseXlibRequests();
 }
 
 void frmMDI::exit()
@@ -227,6 +230,7 @@ void frmMDI::showInstructions()
         m_instructions = window;
         connect(this, &QObject::destroyed, window, [window] { delete window; });
         window->show();
+        releaseXlibRequests();
     } else {
         // Some window managers minimize it despite its hints, and without a
         // task-bar button this command is the only way back.
