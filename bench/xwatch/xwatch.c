@@ -170,14 +170,21 @@ static double settle(double since, double limit) { return settleFor(quietMs, sin
 // Between the steps that are not clocked a shorter gap is enough.
 static void calm(void) { settleFor(untimedQuietMs, now(), 5000.0); }
 
-// Reads one "Name:  value kB" line of /proc/PID/status.
-static long statusKib(const char* name)
+// One of the program's files in /proc, or the end of the run.
+static FILE* openProc(const char* name)
 {
     char path[64];
-    snprintf(path, sizeof path, "/proc/%d/status", (int)child);
+    snprintf(path, sizeof path, "/proc/%d/%s", (int)child, name);
     FILE* file = fopen(path, "r");
     if (!file)
         fail("cannot read %s", path);
+    return file;
+}
+
+// Reads one "Name:  value kB" line of /proc/PID/status.
+static long statusKib(const char* name)
+{
+    FILE* file = openProc("status");
     char line[256];
     long value = -1;
     const size_t length = strlen(name);
@@ -201,11 +208,7 @@ static int remember(const char* library)
 // The shared objects mapped now; remembers each for the maps file.
 static int sharedObjects(void)
 {
-    char path[64];
-    snprintf(path, sizeof path, "/proc/%d/maps", (int)child);
-    FILE* file = fopen(path, "r");
-    if (!file)
-        fail("cannot read %s", path);
+    FILE* file = openProc("maps");
     char line[4096];
     char* seen[maxLibraries];
     int count = 0;
