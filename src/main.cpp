@@ -93,13 +93,16 @@ int main(int argc, char* argv[])
     if (const auto text = textAnswer(parser, QApplication::arguments().value(0)))
         return answer(*text);
 
-    // The platform, its theme, the input method and the style are loaded by
-    // now, and nothing else the program shows needs a plugin: every picture
-    // is a compiled-in PNG that Qt reads itself. Without this, the first
-    // picture Qt reads (its own menu-bar icon) loads every image-format
-    // plugin installed to ask each whether it reads PNG.
-    QApplication::style();
-    QCoreApplication::setLibraryPaths({});
+    // On X11 the platform, its theme, the input method and the style are
+    // loaded by now, and nothing else the program shows needs a plugin: every
+    // picture is a compiled-in PNG that Qt reads itself. Without this, the
+    // first picture Qt reads (its own menu-bar icon) loads every image-format
+    // plugin installed to ask each whether it reads PNG. Other platforms
+    // (Wayland) load their shell and decorations with the first window.
+    if (QGuiApplication::platformName() == u"xcb") {
+        QApplication::style();
+        QCoreApplication::setLibraryPaths({});
+    }
 
     pelvaro::frmMDI frame;
     frame.show();
