@@ -60,31 +60,31 @@ const ScaledLengthForm subjectForm {u"frmSubject", u"Subject", subjectLayout,
     u"fraModelInput", u"txtModelSize", u"cmdCalcSubject", u"cmdScaleReset", {u"lblSubjectResult(0)", u"lblSubjectResult(1)"},
     calc::Control::ModelSize, &calc::computeSubject, {Stop::Metric, Stop::Compute, Stop::Reset, Stop::SmallSubject, Stop::Scale}};
 
-frmScaledLength::frmScaledLength(const ScaledLengthForm& spec, const WindowContext& context)
-    : CalculatorWindow(QStringView(spec.name).toString(), QStringView(spec.caption).toString(), spec.layout, context)
-    , m_calculate(spec.calculate)
-    , fraSize(form().make<FrameBox>(spec.sizeFrame))
-    , txtSize(form().make<TextBox>(spec.sizeText, fraSize))
+frmScaledLength::frmScaledLength(const ScaledLengthForm& shape, const WindowContext& context)
+    : CalculatorWindow(QStringView(shape.name).toString(), QStringView(shape.caption).toString(), shape.layout, context)
+    , m_calculate(shape.calculate)
+    , fraSize(form().make<FrameBox>(shape.sizeFrame))
+    , txtSize(form().make<TextBox>(shape.sizeText, fraSize))
     , optModelInput(makeSizeEntry(form(), fraSize, txtSize, u"optModelInput"))
     , scale(client(), context.twips)
     , chkMetric(form().make<QCheckBox>(u"chkMetric"))
     , chkSmallSubject(form().make<QCheckBox>(u"chkSmallSubject"))
-    , cmdCalc(makeButton(spec.compute))
-    , cmdReset(makeButton(spec.reset))
+    , cmdCalc(makeButton(shape.compute))
+    , cmdReset(makeButton(shape.reset))
     , lblScaleAns(form().make<QLabel>(u"lblScaleAns"))
-    , lblResult(makeResultLines(spec.resultLines[0], spec.resultLines[1]))
+    , lblResult(makeResultLines(shape.resultLines[0], shape.resultLines[1]))
 {
     lblScaleAns->setAlignment(Qt::AlignCenter);
     scale.followForm(chkSmallSubject);
 
     setComputeButton(cmdCalc);
-    setControl(spec.sizeControl, txtSize);
+    setControl(shape.sizeControl, txtSize);
     setControl(calc::Control::Scale, scale.txtScale);
     setControl(calc::Control::InvertScale, scale.txtInvertScale);
     setResultLines(lblResult);
 
     QWidget* previous = optModelInput.back();
-    for (Stop next : spec.tabOrder) {
+    for (Stop next : shape.tabOrder) {
         QWidget::setTabOrder(previous, stop(next));
         previous = stop(next);
         if (next == Stop::Scale) {

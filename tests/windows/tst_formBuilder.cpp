@@ -50,17 +50,17 @@ void tst_formBuilder::each_control_takes_its_row_data()
 void tst_formBuilder::each_control_takes_its_row()
 {
     QFETCH(int, row);
-    const ControlSpec& spec = table[row];
+    const ControlSpec& control = table[row];
     QWidget form;
     const Twips twips(1.0 / 10.0);
     FormBuilder builder(&form, table, twips);
-    auto* label = builder.make<QLabel>(spec.name);
+    auto* label = builder.make<QLabel>(control.name);
     QCOMPARE(label->parent(), &form);
-    QCOMPARE(label->objectName(), QStringView(spec.name).toString());
-    QCOMPARE(label->text(), QStringView(spec.caption).toString());
+    QCOMPARE(label->objectName(), QStringView(control.name).toString());
+    QCOMPARE(label->text(), QStringView(control.caption).toString());
     // A tenth of a pixel per twip, to the nearest pixel.
     const auto pixels = [](int twips) { return qRound(twips / 10.0); };
-    QCOMPARE(label->geometry(), QRect(pixels(spec.left), pixels(spec.top), pixels(spec.width), pixels(spec.height)));
+    QCOMPARE(label->geometry(), QRect(pixels(control.left), pixels(control.top), pixels(control.width), pixels(control.height)));
 }
 
 void tst_formBuilder::a_name_missing_from_the_table_stops_the_program()

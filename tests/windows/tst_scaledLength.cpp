@@ -114,29 +114,29 @@ void addWindowRows()
 struct Window final : ScaledLengthWindow {
     explicit Window(const WindowCase& w)
         : ScaledLengthWindow(w.names)
-        , spec(w)
+        , row(w)
     {
     }
     Window(const WindowCase& w, const calc::NumberFormat& format)
         : ScaledLengthWindow(w.names, format)
-        , spec(w)
+        , row(w)
     {
     }
 
     // Enters the window's sample that computes, and checks its lines.
     void enterSample() const
     {
-        enter(spec.sample.size, spec.sample.unit, spec.sample.scale, false, true);
-        QCOMPARE(line(0), spec.sample.line0);
+        enter(row.sample.size, row.sample.unit, row.sample.scale, false, true);
+        QCOMPARE(line(0), row.sample.line0);
     }
 
     void verifySampleResult() const
     {
-        QCOMPARE(line(0), spec.sample.line0);
-        QCOMPARE(line(1), spec.sample.line1);
+        QCOMPARE(line(0), row.sample.line0);
+        QCOMPARE(line(1), row.sample.line1);
     }
 
-    const WindowCase& spec;
+    const WindowCase& row;
 };
 
 const WindowCase& fetchWindow()
@@ -360,7 +360,7 @@ void tst_scaledLength::failed_check_keeps_the_previous_result()
     Window s(fetchWindow());
     MessageRecorder recorder;
     s.enterSample();
-    s.enter(size, s.spec.sample.unit, scale, inverted, true);
+    s.enter(size, s.row.sample.unit, scale, inverted, true);
     QCOMPARE(recorder.messages.size(), 1);
     s.verifySampleResult();
 }
@@ -423,8 +423,8 @@ void tst_scaledLength::a_pasted_size_reads_as_the_box_shows_it()
     QApplication::clipboard()->setText(pasted);
     s.size()->setFocus();
     QTest::keyClick(s.size(), Qt::Key_V, Qt::ControlModifier);
-    click(s.unit(s.spec.sample.unit));
-    typeInto(s.scale(), s.spec.sample.scale);
+    click(s.unit(s.row.sample.unit));
+    typeInto(s.scale(), s.row.sample.scale);
     click(s.compute());
     if (message.isEmpty()) {
         QCOMPARE(recorder.messages, QStringList());
@@ -459,7 +459,7 @@ void tst_scaledLength::a_size_of_40000_characters_is_checked_whole()
     QTest::keyClick(s.size(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClicks(s.size(), size.right(1));
     QCOMPARE(s.size()->text(), size);
-    typeInto(s.scale(), s.spec.sample.scale);
+    typeInto(s.scale(), s.row.sample.scale);
     click(s.compute());
     QCOMPARE(recorder.messages, QStringList {message});
     QVERIFY(s.line(0).isEmpty());
@@ -470,7 +470,7 @@ void tst_scaledLength::focus_follows_the_scale_into_its_other_form()
     Window s(fetchWindow());
     // The form toggle's key clicks its box a moment later; a fast typist is
     // back in the scale box by then.
-    altKey(s.window, s.spec.smallSubjectKey);
+    altKey(s.window, s.row.smallSubjectKey);
     altKey(s.window, 'm');
     QCOMPARE(QApplication::focusWidget(), s.scale());
     QTRY_VERIFY(s.smallSubject()->isChecked());
@@ -496,9 +496,9 @@ void tst_scaledLength::focus_moves_on_when_a_reset_hides_it()
     QFETCH(bool, byNegativeSize);
     Window s(fetchWindow());
     // The N /1 form by its key, the focus into it by the scale's key.
-    altKey(s.window, s.spec.sizeKey);
+    altKey(s.window, s.row.sizeKey);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1e-3"));
-    altKey(s.window, s.spec.smallSubjectKey);
+    altKey(s.window, s.row.smallSubjectKey);
     QTRY_VERIFY(s.smallSubject()->isChecked());
     altKey(s.window, 'm');
     QTRY_COMPARE(QApplication::focusWidget(), s.invertScale());
@@ -522,9 +522,9 @@ void tst_scaledLength::focus_moves_on_when_a_reset_hides_it()
     s.verifyStartingState();
 
     // On to the control after the N /1 box in the tab order, as Tab would.
-    const QStringList& order = s.spec.tabOrder;
+    const QStringList& order = s.row.tabOrder;
     const qsizetype scaleStop = order.indexOf(QStringLiteral("txtScale"));
-    const QString next = scaleStop + 1 < order.size() ? order.at(scaleStop + 1) : s.spec.names.size;
+    const QString next = scaleStop + 1 < order.size() ? order.at(scaleStop + 1) : s.row.names.size;
     QWidget* focused = QApplication::focusWidget();
     QVERIFY2(focused, "no control has the focus");
     QCOMPARE(focused->objectName(), next);
@@ -600,7 +600,7 @@ void tst_scaledLength::changing_units_display_or_form_leaves_the_result()
     s.verifySampleResult();
     QVERIFY(s.scale()->text().isEmpty()); // the form toggle emptied the hidden box
 
-    const Sample& sample = s.spec.sample;
+    const Sample& sample = s.row.sample;
     s.enter(sample.size, sample.unit, sample.scale, false, false);
     QCOMPARE(s.line(0), sample.imperialLine0);
     QCOMPARE(recorder.messages, QStringList());
