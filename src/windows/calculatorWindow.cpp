@@ -12,14 +12,48 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <type_traits>
 
 namespace pelvaro {
 
 namespace {
+
+// A selectable label draws its text through a text document, laid out anew
+// four times for every new text: most of a click's time. This one draws as
+// a plain label does, with the selection painted over it, and leaves the
+// document to the mouse, which lays it out only when it selects.
+class ResultLine final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        QStyleOption option;
+        option.initFrom(this);
+        const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
+        style()->drawItemText(&painter, box, flags, option.palette, isEnabled(), text(), foregroundRole());
+        if (!hasSelectedText())
+            return;
+        const QFontMetrics metrics = fontMetrics();
+        const QRect line = metrics.boundingRect(box, flags, text());
+        const int start = selectionStart();
+        const int left = line.left() + metrics.horizontalAdvance(text().left(start));
+        const QRect selected(left, line.top(), metrics.horizontalAdvance(selectedText()), line.height());
+        painter.fillRect(selected, option.palette.brush(QPalette::Highlight));
+        painter.setClipRect(selected);
+        style()->drawItemText(&painter, box, flags, option.palette, isEnabled(), text(), QPalette::HighlightedText);
+    }
+};
 
 // A result wider than its line (fifteen digits and a long unit) would be cut
 // at both ends, showing digits that are not the number: it shrinks instead.
@@ -28,6 +62,10 @@ void showFitted(QLabel* label, const std::string& text)
     // Only a line shrunk before goes back to the usual font.
     if (label->testAttribute(Qt::WA_SetFont))
         label->setFont(QFont());
+    // The document keeps the old text until the mouse needs it, and with it
+    // a selection that a new text must not show.
+    if (label->hasSelectedText())
+        label->setSelection(0, 0);
     label->setText(QString::fromStdString(text));
     // A selectable label's hint lays its text out as a document, most of a
     // click's time. A line well inside its label needs no exact measure: the
@@ -87,7 +125,8 @@ QPushButton* CalculatorWindow::makeButton(std::u16string_view name)
 
 QLabel* CalculatorWindow::makeResultLine(std::u16string_view name)
 {
-    auto* line = form().make<QLabel>(name);
+    QLabel* line = form().make<ResultLine>(name);
+    line->setTextFormat(Qt::PlainText);
     line->setAlignment(Qt::AlignCenter);
     // Selection by the mouse alone gives it the focus only on a click, so
     // Tab still passes it by; Ctrl+C then copies what is selected.

@@ -107,6 +107,19 @@ void dragAcross(QLabel* label)
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, y));
 }
 
+// Where `label` shows the selection's colour.
+QRect highlightBox(QLabel* label)
+{
+    const QImage image = label->grab().toImage();
+    const QRgb highlight = label->palette().color(QPalette::Highlight).rgb();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == highlight)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 } // namespace
 
 class tst_conveniences final : public QObject {
@@ -120,6 +133,9 @@ private slots:
     void keypad_separator_computes_in_a_comma_locale();
     void result_lines_are_selected_and_copied_data();
     void result_lines_are_selected_and_copied();
+    void selection_is_drawn_data();
+    void selection_is_drawn();
+    void a_new_result_drops_the_selection();
 };
 
 void tst_conveniences::keypad_decimal_key_types_the_locale_separator_data()
@@ -265,6 +281,61 @@ void tst_conveniences::result_lines_are_selected_and_copied()
         QCOMPARE(QApplication::clipboard()->text(), shown);
     }
     QCOMPARE(label->text(), shown);
+}
+
+void tst_conveniences::selection_is_drawn_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("line");
+    for (const auto& [window, line] : resultLines)
+        QTest::addRow("%s", qPrintable(line)) << window << line;
+}
+
+void tst_conveniences::selection_is_drawn()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, line);
+
+    OpenWindow calculator(commandOf(window), window);
+    compute(calculator.window);
+    auto* label = calculator.get<QLabel>(line);
+    const QRect plainInk = inkBox(drawnAndPlain(label).second);
+    QVERIFY(highlightBox(label).isEmpty());
+
+    // The whole line selected shows the whole text in the selection's colour.
+    dragAcross(label);
+    QCOMPARE(label->selectedText(), label->text());
+    const QRect whole = highlightBox(label);
+    QVERIFY(!whole.isEmpty());
+    QVERIFY2(whole.left() <= plainInk.left() + 1 && whole.right() >= plainInk.right() - 1,
+             qPrintable(u"selection drawn over x %1 to %2, the text spans %3 to %4"_qs.arg(whole.left())
+                            .arg(whole.right()).arg(plainInk.left()).arg(plainInk.right())));
+
+    // Its first character alone: only the start of the text.
+    label->setSelection(0, 1);
+    const QRect first = highlightBox(label);
+    QVERIFY(!first.isEmpty());
+    QVERIFY(first.left() <= plainInk.left() + 1);
+    QVERIFY(first.right() < plainInk.center().x());
+}
+
+void tst_conveniences::a_new_result_drops_the_selection()
+{
+    OpenWindow calculator(u"mnuModel"_qs, u"frmModel"_qs);
+    compute(calculator.window);
+    auto* label = calculator.get<QLabel>(u"lblModelResult(0)"_qs);
+    const QString before = label->text();
+    dragAcross(label);
+    QCOMPARE(label->selectedText(), before);
+    QCOMPARE(QApplication::focusWidget(), label);
+
+    // Computed again by the keyboard while the line keeps the focus.
+    auto* metric = calculator.get<QCheckBox>(u"chkMetric"_qs);
+    metric->setChecked(!metric->isChecked());
+    altKey(calculator.window, 'c');
+    QVERIFY(label->text() != before);
+    QVERIFY(!label->hasSelectedText());
+    QVERIFY(highlightBox(label).isEmpty());
 }
 
 QTEST_MAIN(tst_conveniences)
