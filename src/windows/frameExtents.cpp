@@ -23,17 +23,26 @@ struct FreeReply {
 template <class T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+xcb_intern_atom_cookie_t internAtom(xcb_connection_t* connection, const char* name)
 {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
+{
     const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
 }
 
-Reply<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
-                                         xcb_atom_t type, uint32_t length)
+xcb_get_property_cookie_t askProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                                      xcb_atom_t type, uint32_t length)
 {
-    const auto cookie = xcb_get_property(connection, 0, window, name, type, 0, length);
+    return xcb_get_property(connection, 0, window, name, type, 0, length);
+}
+
+Reply<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_get_property_cookie_t cookie,
+                                         xcb_atom_t type)
+{
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->type != type || reply->format != 32)
         return nullptr;
@@ -48,9 +57,14 @@ std::span<const uint32_t> values(const Reply<xcb_get_property_reply_t>& reply)
             static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(uint32_t)};
 }
 
-std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
+xcb_get_property_cookie_t askFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
 {
-    const auto reply = property(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+    return askProperty(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+}
+
+std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
+{
+    const auto reply = property(connection, cookie, XCB_ATOM_CARDINAL);
     const std::span<const uint32_t> sides = values(reply);
     if (sides.size() != 4)
         return std::nullopt;
@@ -59,11 +73,10 @@ std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t 
                     static_cast<int>(sides[3]));
 }
 
-bool supportedByWindowManager(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature)
+bool contains(const Reply<xcb_get_property_reply_t>& atoms, xcb_atom_t wanted)
 {
-    const auto reply = property(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-    for (uint32_t supported : values(reply))
-        if (supported == feature)
+    for (uint32_t atom : values(atoms))
+        if (atom == wanted)
             return true;
     return false;
 }
@@ -77,16 +90,26 @@ std::optional<QMargins> announcedFrameMargins(QWindow* window)
         return std::nullopt;
     xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    // Every question is sent before the first answer is awaited: two round
+    // trips to the server in all, rather than one for each.
+    const auto geometryCookie = xcb_get_geometry(connection, id);
+    const auto extentsCookie = internAtom(connection, "_NET_FRAME_EXTENTS");
+    const auto requestCookie = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto supportedCookie = internAtom(connection, "_NET_SUPPORTED");
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+    const xcb_atom_t extents = atom(connection, extentsCookie);
+    const xcb_atom_t request = atom(connection, requestCookie);
+    const xcb_atom_t supportedName = atom(connection, supportedCookie);
     if (!geometry)
         return std::nullopt;
 
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!supportedByWindowManager(connection, geometry->root, request))
+    const auto supportedReply = askProperty(connection, geometry->root, supportedName, XCB_ATOM_ATOM, 4096);
+    const auto knownReply = askFrameExtents(connection, id, extents);
+    const bool supported = contains(property(connection, supportedReply, XCB_ATOM_ATOM), request);
+    const std::optional<QMargins> known = frameExtents(connection, knownReply);
+    if (!supported)
         return std::nullopt;
-    if (auto known = frameExtents(connection, id, extents))
+    if (known)
         return known;
 
     xcb_client_message_event_t message {};
@@ -104,7 +127,7 @@ std::optional<QMargins> announcedFrameMargins(QWindow* window)
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 200ms;
     do {
-        if (auto answer = frameExtents(connection, id, extents))
+        if (auto answer = frameExtents(connection, askFrameExtents(connection, id, extents)))
             return answer;
         std::this_thread::sleep_for(2ms);
     } while (std::chrono::steady_clock::now() < deadline);
