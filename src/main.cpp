@@ -1,54 +1,69 @@
 // SPDX-License-Identifier: MIT
 #include "appInfo.h"
+#include "platform/platform.h"
 #include "windows/frmMDI.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <thread>
 
 namespace {
 
 // Exit status for an argument the program does not take, as getopt tools do.
 constexpr int usageError = 2;
 
+// The options QApplication takes out of the command line for itself: known
+// here so that one parse, before any display is opened, can tell them from
+// a wrong argument. An empty value name is a switch.
+struct QtOption {
+    const char* name;
+    const char* valueName;
+    const char* description;
+};
+constexpr QtOption qtOptions[] {
+    {"platform", "name", "Qt's platform plugin (xcb, wayland, offscreen, ...)."},
+    {"platformtheme", "name", "Qt's platform theme."},
+    {"plugin", "name", "An additional Qt plugin to load."},
+    {"display", "name", "The X display to open (X11)."},
+    {"style", "name", "The widget style (Fusion, Windows, ...)."},
+    {"stylesheet", "file", "A Qt style sheet for the windows."},
+    {"qwindowgeometry", "geometry", "The frame's geometry, as X11's -geometry."},
+    {"geometry", "geometry", "The frame's geometry (X11)."},
+    {"qwindowtitle", "title", "The frame's title."},
+    {"qwindowicon", "file", "The frame's icon."},
+    {"reverse", "", "Lays the windows out from right to left."},
+    {"session", "id", "Restores a session (unused)."},
+    {"name", "name", "The application name for the window manager (X11)."},
+    {"nograb", "", "Never grabs the mouse or keyboard (X11)."},
+    {"dograb", "", "Grabs as usual, even under a debugger (X11)."},
+    {"visual", "name", "The X visual to use (X11)."},
+    {"widgetcount", "", "Prints the number of widgets left at exit."},
+};
+
 void describeOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Scale Modeling Calculator"));
+    parser.setApplicationDescription(QStringLiteral("Scale Modeling Calculator\n\nQt's own options are taken too."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Not addHelpOption(): its --help-all would need process(), which exits
     // with status 1 on a bad argument.
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")});
     parser.addVersionOption();
-}
-
-// What --help or --version prints; nothing when neither is given.
-std::optional<QString> textAnswer(const QCommandLineParser& parser, const QString& program)
-{
-    // Without an application object yet, Qt writes a placeholder for the
-    // program's name.
-    if (parser.isSet(QStringLiteral("help")))
-        return parser.helpText().replace(QStringLiteral("<executable_name>"), program);
-    if (parser.isSet(QStringLiteral("version")))
-        return QStringLiteral("pelvaro %1\n").arg(QCoreApplication::applicationVersion());
-    return std::nullopt;
-}
-
-int answer(const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    return EXIT_SUCCESS;
+    for (const QtOption& option : qtOptions)
+        parser.addOption({QString::fromLatin1(option.name), QString::fromLatin1(option.description), QString::fromLatin1(option.valueName)});
 }
 
 int refuse(const QString& why)
 {
-    const QByteArray line = QStringLiteral("pelvaro: %1 Try 'pelvaro --help'.\n").arg(why).toLocal8Bit();
-    std::fputs(line.constData(), stderr);
+    std::fputs(qPrintable(QStringLiteral("pelvaro: %1 Try 'pelvaro --help'.\n").arg(why)), stderr);
     return usageError;
+}
+
+int answer(const QString& text)
+{
+    std::fputs(qPrintable(text), stdout);
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -62,49 +77,30 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(PELVARO_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(PELVARO_VERSION));
 
-    // A plain --help or --version is answered before Qt looks for a display,
-    // so it works where none is reachable. Anything else (Qt's own options
-    // among it) waits for the full parse below.
-    {
-        QStringList raw;
-        for (int i = 0; i < argc; ++i)
-            raw << QString::fromLocal8Bit(argv[i]);
-        QCommandLineParser early;
-        describeOptions(early);
-        if (early.parse(raw) && early.positionalArguments().isEmpty())
-            if (const auto text = textAnswer(early, raw.value(0)))
-                return answer(*text);
-    }
-
-    // Reading the font configuration is the longest single step of a start;
-    // it goes on beside the connection to the display, which mostly waits
-    // on the X server, and is done before the first font is asked for.
-    std::thread fontConfiguration([] { FcInit(); });
-    QApplication app(argc, argv);
-    fontConfiguration.join();
-
-    // Qt has taken out its own options (-platform, -style, ...) by now.
+    // Read before Qt looks for a display, so that --help, --version and a
+    // wrong argument are answered where none is reachable.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     describeOptions(parser);
-    if (!parser.parse(QApplication::arguments()))
+    if (!parser.parse(arguments))
         return refuse(parser.errorText());
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
         return refuse(QStringLiteral("Unexpected argument '%1'.").arg(extra.first()));
-    if (const auto text = textAnswer(parser, QApplication::arguments().value(0)))
-        return answer(*text);
+    // Without an application object yet, Qt writes a placeholder for the
+    // program's name.
+    if (parser.isSet(QStringLiteral("help")))
+        return answer(parser.helpText().replace(QStringLiteral("<executable_name>"), arguments.value(0)));
+    if (parser.isSet(QStringLiteral("version")))
+        return answer(QStringLiteral("pelvaro %1\n").arg(QCoreApplication::applicationVersion()));
 
-    // On X11 the platform, its theme, the input method and the style are
-    // loaded by now, and nothing else the program shows needs a plugin: every
-    // picture is a compiled-in PNG that Qt reads itself. Without this, the
-    // first picture Qt reads (its own menu-bar icon) loads every image-format
-    // plugin installed to ask each whether it reads PNG. Other platforms
-    // (Wayland) load their shell and decorations with the first window.
-    if (QGuiApplication::platformName() == u"xcb") {
-        QApplication::style();
-        QCoreApplication::setLibraryPaths({});
-    }
+    pelvaro::platform::FontConfiguration fonts;
+    QApplication app(argc, argv);
+    fonts.finish();
 
     pelvaro::frmMDI frame;
+    pelvaro::platform::holdPluginsUntilPainted(&frame);
     frame.show();
     return QApplication::exec();
 }

@@ -4,9 +4,10 @@
 #include "calc/verdict.h"
 #include "childWindow.h"
 
-#include <QHash>
-
 #include <array>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -14,6 +15,7 @@ class QPushButton;
 namespace pelvaro {
 
 class Image;
+class TextBox;
 
 // What the four calculator windows share: the hidden maker's logo, the
 // compute button that Alt+C presses, and the one place where a verdict of the
@@ -27,21 +29,18 @@ public:
     virtual void reset() = 0;
 
 protected:
-    CalculatorWindow(const QString& name, const QString& caption, LayoutTable table, const WindowContext& context);
+    using ChildWindow::ChildWindow;
 
-    // A push button that neither Enter nor Escape presses.
-    QPushButton* makeButton(std::u16string_view name);
-    // A centred line that shows a result; the mouse selects it for copying.
-    QLabel* makeResultLine(std::u16string_view name);
-    // The two result lines, described for screen readers.
-    std::array<QLabel*, 2> makeResultLines(std::u16string_view line0, std::u16string_view line1);
-
-    // The button that runs the compute procedure, by a click or by Alt+C.
-    void setComputeButton(QPushButton* button);
-    // Registers a control that verdicts name; an entry among them types the
-    // locale's decimal separator from the keypad.
-    void setControl(calc::Control control, QWidget* widget);
-    void setResultLines(std::array<QLabel*, 2> lines) { m_resultLines = lines; }
+    // What a calculator's constructor ends with, once its controls are built.
+    struct Wiring {
+        QPushButton* compute;
+        QPushButton* reset;
+        // The controls that verdicts name; the first takes the focus.
+        std::initializer_list<std::pair<calc::Control, QWidget*>> controls;
+        // Where a length result goes, or the Scale window's answer (line 0).
+        std::vector<QLabel*> results;
+    };
+    void wire(const Wiring& wiring);
 
     // What the rules say of the entries as they stand.
     [[nodiscard]] virtual calc::Verdict compute() const = 0;
@@ -49,7 +48,7 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    Image* imgKestrune;
+    Image* imgKestrune = nullptr;
 
 private:
     void runCompute();
@@ -59,9 +58,15 @@ private:
     void focus(calc::Control control, bool selectAll);
 
     QPushButton* m_compute = nullptr;
-    QHash<calc::Control, QWidget*> m_controls;
-    std::array<QLabel*, 2> m_resultLines {};
+    std::vector<std::pair<calc::Control, QWidget*>> m_controls;
+    std::vector<QLabel*> m_results;
     bool m_computing = false;
 };
+
+// A centred line that shows a result; the mouse selects it for copying, and
+// Tab passes it by.
+void makeResultLine(QLabel* line, const QString& description);
+// The two lines of a length result, line 0 in the larger unit.
+void makeResultLines(const std::array<QLabel*, 2>& lines);
 
 } // namespace pelvaro

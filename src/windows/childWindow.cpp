@@ -24,10 +24,9 @@ public:
 
 } // namespace
 
-ChildWindow::ChildWindow(const QString& name, const QString& caption, LayoutTable table, const WindowContext& context)
+ChildWindow::ChildWindow(const QString& name, const QString& caption, const WindowContext& context)
     : m_context(context)
     , m_client(new ClientArea(this))
-    , m_form(m_client, table, context.twips)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -14,22 +14,21 @@ struct WindowContext {
     calc::NumberFormat format;
 };
 
-// A window inside the frame: a fixed client area of 6135 × 2460 twips at the
-// frame's top-left corner, a close box, no minimize or maximize button, and
-// it cannot be moved. Closing it discards it.
+// The client area of every child window and of the Instructions window.
+inline constexpr int clientWidth = 6135;
+inline constexpr int clientHeight = 2460;
+
+// A window inside the frame: a fixed client area at the frame's top-left
+// corner, a close box, no minimize or maximize button, and it cannot be
+// moved. Closing it discards it.
 class ChildWindow : public QMdiSubWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ChildWindow)
 
-public:
-    static constexpr int clientWidth = 6135;
-    static constexpr int clientHeight = 2460;
-
 protected:
-    ChildWindow(const QString& name, const QString& caption, LayoutTable table, const WindowContext& context);
+    ChildWindow(const QString& name, const QString& caption, const WindowContext& context);
 
     [[nodiscard]] QWidget* client() const { return m_client; }
-    [[nodiscard]] FormBuilder& form() { return m_form; }
     [[nodiscard]] const WindowContext& context() const { return m_context; }
 
     void moveEvent(QMoveEvent* event) override;
@@ -38,7 +37,6 @@ protected:
 private:
     WindowContext m_context;
     QWidget* m_client;
-    FormBuilder m_form;
 };
 
 } // namespace pelvaro

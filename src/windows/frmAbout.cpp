@@ -11,49 +11,37 @@
 
 namespace pelvaro {
 
-namespace {
-
-constexpr ControlSpec aboutLayout[] = {
-    {u"imgKestrune", ControlKind::Image, u"", 2760, 120, 480, 480},
-    {u"lblBy", ControlKind::Label, u"Application By", 2490, 720, 1020, 195},
-    {u"lblKestrune", ControlKind::Label, u"Kestrune Software", 1740, 1080, 2520, 285, true},
-    {u"imgPelvaro", ControlKind::Image, u"", 600, 1560, 480, 480},
-    {u"lblDate1", ControlKind::Label, u"v1.0 - Apr 2001", 4950, 1920, 1110, 195},
-    {u"lblApp", ControlKind::Label, u"Pelvaro v" PELVARO_VERSION, 240, 2160, 1260, 195},
-    {u"lblDate2", ControlKind::Label, u"v1.1 - Mar 2002", 4935, 2160, 1140, 195},
-};
-
-} // namespace
-
-LayoutTable frmAbout::layout() { return aboutLayout; }
+std::span<const Row<frmAbout>> frmAbout::rows()
+{
+    using R = Row<frmAbout>;
+    static constexpr std::array table {
+        R::control<&frmAbout::imgKestrune>(u"imgKestrune", u"", {2760, 120, 480, 480}),
+        R::control<&frmAbout::lblBy>(u"lblBy", u"Application By", {2490, 720, 1020, 195}),
+        R::control<&frmAbout::lblKestrune>(u"lblKestrune", u"Kestrune Software", {1740, 1080, 2520, 285}).withMakerFont(),
+        R::control<&frmAbout::imgPelvaro>(u"imgPelvaro", u"", {600, 1560, 480, 480}),
+        R::control<&frmAbout::lblDate1>(u"lblDate1", u"v1.0 - Apr 2001", {4950, 1920, 1110, 195}),
+        R::control<&frmAbout::lblApp>(u"lblApp", u"Pelvaro v" PELVARO_VERSION, {240, 2160, 1260, 195}),
+        R::control<&frmAbout::lblDate2>(u"lblDate2", u"v1.1 - Mar 2002", {4935, 2160, 1140, 195}),
+    };
+    return table;
+}
 
 frmAbout::frmAbout(const WindowContext& context)
-    : ChildWindow(QStringLiteral("frmAbout"), QStringLiteral("About...Pelvaro"), aboutLayout, context)
-    , imgKestrune(form().make<Image>(u"imgKestrune"))
-    , lblBy(makeLabel(u"lblBy"))
-    , lblKestrune(makeLabel(u"lblKestrune"))
-    , imgPelvaro(form().make<Image>(u"imgPelvaro"))
-    , lblDate1(makeLabel(u"lblDate1"))
-    , lblApp(makeLabel(u"lblApp"))
-    , lblDate2(makeLabel(u"lblDate2"))
+    : ChildWindow(QStringLiteral("frmAbout"), QStringLiteral("About...Pelvaro"), context)
 {
+    build(*this, client(), rows(), context.twips);
     imgKestrune->setIcon(makerLogo());
     imgKestrune->setAccessibleName(QStringLiteral("Kestrune Software logo"));
     imgPelvaro->setIcon(applicationIcon());
     imgPelvaro->setAccessibleName(QStringLiteral("Pelvaro icon"));
+    for (QLabel* label : {lblBy, lblKestrune, lblDate1, lblApp, lblDate2})
+        label->setAlignment(Qt::AlignCenter);
 
     QPalette blue = lblKestrune->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblKestrune->setPalette(blue);
 
     client()->installEventFilter(this);
-}
-
-QLabel* frmAbout::makeLabel(std::u16string_view name)
-{
-    auto* label = form().make<QLabel>(name);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)

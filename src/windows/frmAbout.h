@@ -18,21 +18,19 @@ class frmAbout final : public ChildWindow {
 public:
     explicit frmAbout(const WindowContext& context);
 
-    static LayoutTable layout();
+    [[nodiscard]] static std::span<const Row<frmAbout>> rows();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* makeLabel(std::u16string_view name);
-
-    Image* imgKestrune;
-    QLabel* lblBy;
-    QLabel* lblKestrune;
-    Image* imgPelvaro;
-    QLabel* lblDate1;
-    QLabel* lblApp;
-    QLabel* lblDate2;
+    Image* imgKestrune = nullptr;
+    QLabel* lblBy = nullptr;
+    QLabel* lblKestrune = nullptr;
+    Image* imgPelvaro = nullptr;
+    QLabel* lblDate1 = nullptr;
+    QLabel* lblApp = nullptr;
+    QLabel* lblDate2 = nullptr;
     bool m_pressedOnSurface = false;
 };
 

@@ -1,40 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "frmConversion.h"
 
+#include "pictures.h"
+#include "textBox.h"
+
 #include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace pelvaro {
 
 namespace {
 
-constexpr ControlSpec conversionLayout[] = {
-    {u"fraCurrentValue", ControlKind::Frame, u"C&urrent Value", 120, 0, 1935, 1815},
-    {u"txtCurrent", ControlKind::TextBox, u"", 120, 360, 1695, 285},
-    {u"optCurrentUnits(0)", ControlKind::OptionButton, u"meters", 120, 720, 1215, 255},
-    {u"optCurrentUnits(1)", ControlKind::OptionButton, u"centimeters", 120, 960, 1215, 255},
-    {u"optCurrentUnits(2)", ControlKind::OptionButton, u"feet", 120, 1200, 855, 255},
-    {u"optCurrentUnits(3)", ControlKind::OptionButton, u"inches", 120, 1440, 855, 255},
-    {u"fraCurrentScale", ControlKind::Frame, u"Cu&rrent Scale", 2160, 0, 1335, 855},
-    {u"lblOneTo", ControlKind::Label, u"1/", 120, 375, 255, 255},
-    {u"txtScale", ControlKind::TextBox, u"", 360, 360, 855, 285},
-    {u"fraNewScale", ControlKind::Frame, u"D&esired Scale", 2160, 960, 1335, 855},
-    {u"Label1", ControlKind::Label, u"1/", 120, 375, 255, 255},
-    {u"txtScale2", ControlKind::TextBox, u"", 360, 360, 855, 285},
-    {u"chkMetric", ControlKind::CheckBox, u"&Display result in metric", 120, 1920, 2055, 255},
-    {u"cmdCalcConvert", ControlKind::PushButton, u"&Convert Value", 4320, 240, 1455, 375},
-    {u"cmdScaleReset", ControlKind::PushButton, u"R&eset", 4320, 720, 1455, 375},
-    {u"lblScaleAns", ControlKind::Label, u"The Converted Value is:", 3855, 1200, 1710, 195},
-    {u"lblConvertResult(0)", ControlKind::Label, u"", 3720, 1560, 2295, 255},
-    {u"lblConvertResult(1)", ControlKind::Label, u"", 3720, 2040, 2295, 255},
-    {u"imgKestrune", ControlKind::Image, u"", 2827, 1920, 480, 480},
-};
-
 // A scale frame's access key goes to its text box, named after the frame.
-void focusFrom(FrameBox* frame, QLineEdit* edit)
+void joinScaleFrame(FrameBox* frame, QLineEdit* edit)
 {
     frame->setFocusTarget([edit] { return edit; });
     edit->setAccessibleName(plainCaption(frame->title()));
@@ -43,45 +21,46 @@ void focusFrom(FrameBox* frame, QLineEdit* edit)
 
 } // namespace
 
-LayoutTable frmConversion::layout() { return conversionLayout; }
+std::span<const Row<frmConversion>> frmConversion::rows()
+{
+    using R = Row<frmConversion>;
+    static constexpr std::array table {
+        R::control<&frmConversion::fraCurrentValue>(u"fraCurrentValue", u"C&urrent Value", {120, 0, 1935, 1815}),
+        R::control<&frmConversion::txtCurrent>(u"txtCurrent", u"", {120, 360, 1695, 285}).in<&frmConversion::fraCurrentValue>(),
+        R::item<&frmConversion::optCurrentUnits, 0>(u"optCurrentUnits(0)", u"meters", {120, 720, 1215, 255}).in<&frmConversion::fraCurrentValue>(),
+        R::item<&frmConversion::optCurrentUnits, 1>(u"optCurrentUnits(1)", u"centimeters", {120, 960, 1215, 255}).in<&frmConversion::fraCurrentValue>(),
+        R::item<&frmConversion::optCurrentUnits, 2>(u"optCurrentUnits(2)", u"feet", {120, 1200, 855, 255}).in<&frmConversion::fraCurrentValue>(),
+        R::item<&frmConversion::optCurrentUnits, 3>(u"optCurrentUnits(3)", u"inches", {120, 1440, 855, 255}).in<&frmConversion::fraCurrentValue>(),
+        R::control<&frmConversion::fraCurrentScale>(u"fraCurrentScale", u"Cu&rrent Scale", {2160, 0, 1335, 855}),
+        R::control<&frmConversion::lblOneTo>(u"lblOneTo", u"1/", {120, 375, 255, 255}).in<&frmConversion::fraCurrentScale>(),
+        R::control<&frmConversion::txtScale>(u"txtScale", u"", {360, 360, 855, 285}).in<&frmConversion::fraCurrentScale>(),
+        R::control<&frmConversion::fraNewScale>(u"fraNewScale", u"D&esired Scale", {2160, 960, 1335, 855}),
+        R::control<&frmConversion::Label1>(u"Label1", u"1/", {120, 375, 255, 255}).in<&frmConversion::fraNewScale>(),
+        R::control<&frmConversion::txtScale2>(u"txtScale2", u"", {360, 360, 855, 285}).in<&frmConversion::fraNewScale>(),
+        R::control<&frmConversion::chkMetric>(u"chkMetric", u"&Display result in metric", {120, 1920, 2055, 255}),
+        R::control<&frmConversion::cmdCalcConvert>(u"cmdCalcConvert", u"&Convert Value", {4320, 240, 1455, 375}),
+        R::control<&frmConversion::cmdScaleReset>(u"cmdScaleReset", u"R&eset", {4320, 720, 1455, 375}),
+        R::control<&frmConversion::lblScaleAns>(u"lblScaleAns", u"The Converted Value is:", {3855, 1200, 1710, 195}),
+        R::item<&frmConversion::lblConvertResult, 0>(u"lblConvertResult(0)", u"", {3720, 1560, 2295, 255}),
+        R::item<&frmConversion::lblConvertResult, 1>(u"lblConvertResult(1)", u"", {3720, 2040, 2295, 255}),
+        R::control<&frmConversion::imgKestrune>(u"imgKestrune", u"", {2827, 1920, 480, 480}),
+    };
+    return table;
+}
 
 frmConversion::frmConversion(const WindowContext& context)
-    : CalculatorWindow(QStringLiteral("frmConversion"), QStringLiteral("Scale Conversion"), conversionLayout, context)
-    , fraCurrentValue(form().make<FrameBox>(u"fraCurrentValue"))
-    , txtCurrent(form().make<TextBox>(u"txtCurrent", fraCurrentValue))
-    , optCurrentUnits(makeSizeEntry(form(), fraCurrentValue, txtCurrent, u"optCurrentUnits"))
-    , fraCurrentScale(form().make<FrameBox>(u"fraCurrentScale"))
-    , lblOneTo(form().make<QLabel>(u"lblOneTo", fraCurrentScale))
-    , txtScale(form().make<TextBox>(u"txtScale", fraCurrentScale))
-    , fraNewScale(form().make<FrameBox>(u"fraNewScale"))
-    , Label1(form().make<QLabel>(u"Label1", fraNewScale))
-    , txtScale2(form().make<TextBox>(u"txtScale2", fraNewScale))
-    , chkMetric(form().make<QCheckBox>(u"chkMetric"))
-    , cmdCalcConvert(makeButton(u"cmdCalcConvert"))
-    , cmdScaleReset(makeButton(u"cmdScaleReset"))
-    , lblScaleAns(form().make<QLabel>(u"lblScaleAns"))
-    , lblConvertResult(makeResultLines(u"lblConvertResult(0)", u"lblConvertResult(1)"))
+    : CalculatorWindow(QStringLiteral("frmConversion"), QStringLiteral("Scale Conversion"), context)
 {
+    build(*this, client(), rows(), context.twips);
+    joinSizeEntry(fraCurrentValue, txtCurrent, optCurrentUnits);
+    joinScaleFrame(fraCurrentScale, txtScale);
+    joinScaleFrame(fraNewScale, txtScale2);
     lblScaleAns->setAlignment(Qt::AlignCenter);
-    focusFrom(fraCurrentScale, txtScale);
-    focusFrom(fraNewScale, txtScale2);
-
-    setComputeButton(cmdCalcConvert);
-    setControl(calc::Control::Current, txtCurrent);
-    setControl(calc::Control::Scale, txtScale);
-    setControl(calc::Control::Scale2, txtScale2);
-    setResultLines(lblConvertResult);
-
-    QWidget::setTabOrder(optCurrentUnits.back(), txtScale);
-    QWidget::setTabOrder(txtScale, txtScale2);
-    QWidget::setTabOrder(txtScale2, chkMetric);
-    QWidget::setTabOrder(chkMetric, cmdCalcConvert);
-    QWidget::setTabOrder(cmdCalcConvert, cmdScaleReset);
-
-    connect(cmdScaleReset, &QPushButton::clicked, this, &frmConversion::reset);
-
-    reset();
-    txtCurrent->setFocus();
+    makeResultLines(lblConvertResult);
+    wire({cmdCalcConvert,
+          cmdScaleReset,
+          {{calc::Control::Current, txtCurrent}, {calc::Control::Scale, txtScale}, {calc::Control::Scale2, txtScale2}},
+          {lblConvertResult.begin(), lblConvertResult.end()}});
 }
 
 void frmConversion::reset()

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculatorWindow.h"
-#include "entries.h"
+#include "sizeEntry.h"
 
 class QCheckBox;
 
@@ -16,27 +16,27 @@ class frmConversion final : public CalculatorWindow {
 public:
     explicit frmConversion(const WindowContext& context);
 
-    static LayoutTable layout();
+    [[nodiscard]] static std::span<const Row<frmConversion>> rows();
 
     void reset() override;
 
 private:
     [[nodiscard]] calc::Verdict compute() const override;
 
-    FrameBox* fraCurrentValue;
-    TextBox* txtCurrent;
-    UnitButtons optCurrentUnits;
-    FrameBox* fraCurrentScale;
-    QLabel* lblOneTo;
-    TextBox* txtScale;
-    FrameBox* fraNewScale;
-    QLabel* Label1;
-    TextBox* txtScale2;
-    QCheckBox* chkMetric;
-    QPushButton* cmdCalcConvert;
-    QPushButton* cmdScaleReset;
-    QLabel* lblScaleAns;
-    std::array<QLabel*, 2> lblConvertResult;
+    FrameBox* fraCurrentValue = nullptr;
+    TextBox* txtCurrent = nullptr;
+    UnitButtons optCurrentUnits {};
+    FrameBox* fraCurrentScale = nullptr;
+    QLabel* lblOneTo = nullptr;
+    TextBox* txtScale = nullptr;
+    FrameBox* fraNewScale = nullptr;
+    QLabel* Label1 = nullptr;
+    TextBox* txtScale2 = nullptr;
+    QCheckBox* chkMetric = nullptr;
+    QPushButton* cmdCalcConvert = nullptr;
+    QPushButton* cmdScaleReset = nullptr;
+    QLabel* lblScaleAns = nullptr;
+    std::array<QLabel*, 2> lblConvertResult {};
 };
 
 } // namespace pelvaro

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frmInstructions.h"
 
-#include "accessibility.h"
+#include "childWindow.h"
 #include "pictures.h"
 
 #include <QFile>
@@ -11,16 +11,15 @@
 
 namespace pelvaro {
 
-namespace {
-
-constexpr ControlSpec instructionsLayout[] = {
-    {u"lblInstructions", ControlKind::Label, u"How to use Pelvaro", 120, 120, 5895, 195},
-    {u"txtInstructions", ControlKind::TextBox, u"", 0, 480, 6135, 1935},
-};
-
-} // namespace
-
-LayoutTable frmInstructions::layout() { return instructionsLayout; }
+std::span<const Row<frmInstructions>> frmInstructions::rows()
+{
+    using R = Row<frmInstructions>;
+    static constexpr std::array table {
+        R::control<&frmInstructions::lblInstructions>(u"lblInstructions", u"How to use Pelvaro", {120, 120, 5895, 195}),
+        R::control<&frmInstructions::txtInstructions>(u"txtInstructions", u"", {0, 480, clientWidth, 1935}),
+    };
+    return table;
+}
 
 QString frmInstructions::helpText()
 {
@@ -33,12 +32,11 @@ QString frmInstructions::helpText()
 }
 
 frmInstructions::frmInstructions(const Twips& twips, QScreen* screen)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    ensureAccessibleRoles();
-    FormBuilder form(this, instructionsLayout, twips);
-    lblInstructions = form.make<QLabel>(u"lblInstructions");
-    txtInstructions = form.make<QPlainTextEdit>(u"txtInstructions");
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    build(*this, client, rows(), twips);
 
     setObjectName(QStringLiteral("frmInstructions"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "frmMDI.h"
 
-#include "entries.h"
-#include "frameExtents.h"
-#include "frmAbout.h"
-#include "frmConversion.h"
 #include "frmInstructions.h"
-#include "frmScale.h"
-#include "frmScaledLength.h"
 #include "pictures.h"
-#include "xlibRequests.h"
+#include "platform/platform.h"
+#include "windowList.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -25,37 +20,6 @@
 namespace pelvaro {
 
 namespace {
-
-// A child window the frame can show: how it is created, and its layout
-// table, measured with all the others before any window exists.
-struct ChildWindowType {
-    ChildWindow* (*create)(const WindowContext&) = nullptr;
-    LayoutTable (*layout)() = nullptr;
-};
-
-template <class Window>
-ChildWindow* create(const WindowContext& context)
-{
-    return new Window(context);
-}
-
-template <const ScaledLengthForm& form>
-ChildWindow* createScaledLength(const WindowContext& context)
-{
-    return new frmScaledLength(form, context);
-}
-
-template <const ScaledLengthForm& form>
-LayoutTable scaledLengthLayout()
-{
-    return form.layout;
-}
-
-template <class Window>
-constexpr ChildWindowType childWindow {&create<Window>, &Window::layout};
-
-template <const ScaledLengthForm& form>
-constexpr ChildWindowType scaledLengthWindow {&createScaledLength<form>, &scaledLengthLayout<form>};
 
 constexpr double twipsPerInch = 1440.0;
 
@@ -86,55 +50,6 @@ QPointF centredOrigin(QSizeF screen, QSizeF frame)
     return {left, top};
 }
 
-// A command of the menus: the child window it shows, or else the frame's
-// own procedure that it runs.
-struct frmMDI::Command {
-    std::u16string_view name;
-    std::u16string_view caption;
-    ChildWindowType window {};
-    void (frmMDI::*procedure)() = nullptr;
-};
-
-struct frmMDI::Menu {
-    std::u16string_view name;
-    std::u16string_view caption;
-    std::span<const Command> commands;
-};
-
-std::span<const frmMDI::Menu> frmMDI::menus()
-{
-    // Adding a window or a command is one row here.
-    static constexpr Command file[] {
-        {u"mnuExit", u"E&xit", {}, &frmMDI::exit},
-    };
-    static constexpr Command calculate[] {
-        {u"mnuModel", u"&Model", scaledLengthWindow<modelForm>},
-        {u"mnuScale", u"&Scale", childWindow<frmScale>},
-        {u"mnuSubject", u"S&ubject", scaledLengthWindow<subjectForm>},
-        {u"mnuConversion", u"Scale C&onversion", childWindow<frmConversion>},
-    };
-    static constexpr Command about[] {
-        {u"mnuInstructions", u"&Instructions", {}, &frmMDI::showInstructions},
-        {u"mnuPelvaro", u"P&elvaro", childWindow<frmAbout>},
-    };
-    static constexpr Menu table[] {
-        {u"mnuFile", u"&File", file},
-        {u"mnuCalculate", u"&Calculate", calculate},
-        {u"mnuAbout", u"&About", about},
-    };
-    return table;
-}
-
-std::vector<LayoutTable> frmMDI::layouts()
-{
-    std::vector<LayoutTable> tables {ModelScaleBox::layout(), frmInstructions::layout()};
-    for (const Menu& menu : menus())
-        for (const Command& command : menu.commands)
-            if (command.window.layout)
-                tables.push_back(command.window.layout());
-    return tables;
-}
-
 frmMDI::frmMDI(QWidget* parent)
     : frmMDI(calc::NumberFormat {QLocale::system().decimalPoint().toStdString()}, parent)
 {
@@ -142,7 +57,7 @@ frmMDI::frmMDI(QWidget* parent)
 
 frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     : QMainWindow(parent)
-    , m_context {Twips::fitting(layouts()), format}
+    , m_context {Twips::fitting(everyControl()), format}
     , m_mdi(new Workspace(m_context.twips.size(clientWidth, clientHeight), this))
 {
     setObjectName(QStringLiteral("frmMDI"));
@@ -182,37 +97,43 @@ frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
 
 void frmMDI::buildMenus()
 {
-    for (const Menu& entry : menus()) {
-        QMenu* menu = menuBar()->addMenu(QStringView(entry.caption).toString());
-        menu->setObjectName(QStringView(entry.name).toString());
-        for (const Command& command : entry.commands) {
-            QAction* action = menu->addAction(QStringView(command.caption).toString());
-            action->setObjectName(QStringView(command.name).toString());
-            connect(action, &QAction::triggered, this, [this, &command] {
-                if (command.window.create)
-                    showChild(command);
-                else
-                    (this->*command.procedure)();
-            });
-        }
+    const auto addMenu = [this](const QString& name, const QString& caption) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(name);
+        return menu;
+    };
+    const auto addCommand = [this](QMenu* menu, const QString& name, const QString& caption, auto procedure) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, procedure);
+    };
+    QMenu* file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    addCommand(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { exit(); });
+    QMenu* calculate = addMenu(QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"));
+    QMenu* about = addMenu(QStringLiteral("mnuAbout"), QStringLiteral("&About"));
+    addCommand(about, QStringLiteral("mnuInstructions"), QStringLiteral("&Instructions"), [this] { showInstructions(); });
+    for (const ChildWindowEntry& entry : childWindows()) {
+        QMenu* menu = entry.menu == ChildWindowEntry::Menu::Calculate ? calculate : about;
+        addCommand(menu, QStringView(entry.command).toString(), QStringView(entry.caption).toString(),
+                   [this, &entry] { showChild(entry); });
     }
 }
 
-void frmMDI::showChild(const Command& command)
+void frmMDI::showChild(const ChildWindowEntry& entry)
 {
-    QPointer<ChildWindow>& window = m_children[&command];
+    QPointer<ChildWindow>& window = m_children[&entry];
     if (window && !window->isHidden()) {
         m_mdi->setActiveSubWindow(window);
     } else {
-        window = command.window.create(m_context);
+        window = entry.create(m_context);
         m_mdi->addSubWindow(window);
         window->show();
     }
     for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
-        if (it.key() != &command && it.value())
+        if (it.key() != &entry && it.value())
             it.value()->close();
     // Showing and closing child windows re-set the frame's title.
-    releaseXlibRequests();
+    platform::releaseRequests();
 }
 
 void frmMDI::exit()
@@ -230,7 +151,7 @@ void frmMDI::showInstructions()
         m_instructions = window;
         connect(this, &QObject::destroyed, window, [window] { delete window; });
         window->show();
-        releaseXlibRequests();
+        platform::releaseRequests();
     } else {
         // Some window managers minimize it despite its hints, and without a
         // task-bar button this command is the only way back.
@@ -266,18 +187,36 @@ void frmMDI::centre(QMargins decorations)
     setGeometry(QRect(client, size()));
 }
 
-void frmMDI::showEvent(QShowEvent* event)
+void frmMDI::setVisible(bool visible)
 {
-    // Shown but not yet mapped: where the window manager can say how wide
-    // its decorations will be, the frame is centred once, before it appears.
-    // Elsewhere it is centred by what is known, and again once they come.
-    QMainWindow::showEvent(event);
-    if (!std::exchange(m_centred, true)) {
-        const std::optional<QMargins> announced = announcedFrameMargins(windowHandle());
-        const QMargins known = announced.value_or(decorations());
-        m_awaitingDecorations = !announced && known.isNull();
-        centre(known);
+    // Where the window manager can say how wide its decorations will be, the
+    // frame is centred once, before it appears. Elsewhere it is centred by
+    // what is known, and again once they come.
+    if (visible && m_placing == Placing::NotYet) {
+        m_placing = Placing::Asking;
+        winId();
+        platform::askFrameMargins(windowHandle(), [self = QPointer(this)](std::optional<QMargins> announced) {
+            if (!self || std::exchange(self->m_placing, Placing::Done) != Placing::Asking)
+                return; // closed meanwhile
+            self->place(announced);
+        });
+        return;
     }
+    if (m_placing == Placing::Asking) {
+        // Shown once the answer comes, unless hidden meanwhile.
+        if (!visible)
+            m_placing = Placing::Done;
+        return;
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void frmMDI::place(std::optional<QMargins> announced)
+{
+    const QMargins known = announced.value_or(decorations());
+    m_awaitingDecorations = !announced && known.isNull();
+    centre(known);
+    QMainWindow::setVisible(true);
 }
 
 bool frmMDI::event(QEvent* event)

@@ -10,12 +10,13 @@
 #include <QPointF>
 #include <QSizeF>
 
-#include <span>
-#include <vector>
+#include <optional>
 
 class QMdiArea;
 
 namespace pelvaro {
+
+struct ChildWindowEntry;
 
 // Where the frame's top-left corner goes so that it stands centred on the
 // screen, in twips and single precision; no clamping on a small screen.
@@ -38,36 +39,33 @@ public:
     [[nodiscard]] const WindowContext& context() const { return m_context; }
     [[nodiscard]] QMdiArea* mdiArea() const { return m_mdi; }
 
-    // Every window's layout table, for measuring the captions.
-    [[nodiscard]] static std::vector<LayoutTable> layouts();
+    // The first show waits, in the event loop, until the frame can be placed
+    // centred by its outer size, so that it never moves once it is mapped.
+    void setVisible(bool visible) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    struct Command;
-    struct Menu;
-    // The menus and their commands, each with what it shows or runs.
-    [[nodiscard]] static std::span<const Menu> menus();
-
     void buildMenus();
-    // Shows the child window of `command`, creating it if it is not open,
+    // Shows the child window of `entry`, creating it if it is not open,
     // then closes every other child window.
-    void showChild(const Command& command);
+    void showChild(const ChildWindowEntry& entry);
     void exit();
     void showInstructions();
     void closeInstructions();
+    // Centres the frame by what is known of its decorations, and shows it.
+    void place(std::optional<QMargins> announced);
     // Centres the frame by its outer size: its size and `decorations`.
     void centre(QMargins decorations);
     [[nodiscard]] QMargins decorations() const;
 
     WindowContext m_context;
     QMdiArea* m_mdi;
-    QHash<const Command*, QPointer<ChildWindow>> m_children;
+    QHash<const ChildWindowEntry*, QPointer<ChildWindow>> m_children;
     QPointer<QWidget> m_instructions;
-    bool m_centred = false;
+    enum class Placing { NotYet, Asking, Done } m_placing = Placing::NotYet;
     // Centred before the window manager told how wide its decorations are.
     bool m_awaitingDecorations = false;
 };

@@ -1,72 +1,52 @@
 // SPDX-License-Identifier: MIT
 #include "frmScale.h"
 
+#include "pictures.h"
+#include "textBox.h"
+
 #include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace pelvaro {
 
-namespace {
-
-constexpr ControlSpec scaleLayout[] = {
-    {u"fraModelInput", ControlKind::Frame, u"&Model Size", 120, 0, 1935, 1815},
-    {u"txtModelSize", ControlKind::TextBox, u"", 120, 360, 1695, 285},
-    {u"optModelInput(0)", ControlKind::OptionButton, u"meters", 120, 720, 1215, 255},
-    {u"optModelInput(1)", ControlKind::OptionButton, u"centimeters", 120, 960, 1215, 255},
-    {u"optModelInput(2)", ControlKind::OptionButton, u"feet", 120, 1200, 855, 255},
-    {u"optModelInput(3)", ControlKind::OptionButton, u"inches", 120, 1440, 855, 255},
-    {u"fraSubjectInput", ControlKind::Frame, u"S&ubject Size", 2160, 0, 1935, 1809},
-    {u"txtSubjectSize", ControlKind::TextBox, u"", 120, 360, 1695, 285},
-    {u"optSubjectInput(0)", ControlKind::OptionButton, u"meters", 240, 720, 1095, 255},
-    {u"optSubjectInput(1)", ControlKind::OptionButton, u"centimeters", 240, 960, 1335, 255},
-    {u"optSubjectInput(2)", ControlKind::OptionButton, u"feet", 240, 1200, 1095, 255},
-    {u"optSubjectInput(3)", ControlKind::OptionButton, u"inches", 240, 1440, 1095, 255},
-    {u"chkWholeNumber", ControlKind::CheckBox, u"&Round scale to whole number", 120, 1920, 2535, 255},
-    {u"cmdCalcScale", ControlKind::PushButton, u"&Compute Scale", 4320, 240, 1455, 375},
-    {u"cmdScaleReset", ControlKind::PushButton, u"R&eset", 4320, 720, 1455, 375},
-    {u"lblScaleAns", ControlKind::Label, u"The Scale is:", 4560, 1440, 930, 195},
-    {u"lblScaleAnswer", ControlKind::Label, u"", 4200, 1800, 1695, 255},
-    {u"imgKestrune", ControlKind::Image, u"", 2827, 1920, 480, 480},
-};
-
-} // namespace
-
-LayoutTable frmScale::layout() { return scaleLayout; }
+std::span<const Row<frmScale>> frmScale::rows()
+{
+    using R = Row<frmScale>;
+    static constexpr std::array table {
+        R::control<&frmScale::fraModelInput>(u"fraModelInput", u"&Model Size", {120, 0, 1935, 1815}),
+        R::control<&frmScale::txtModelSize>(u"txtModelSize", u"", {120, 360, 1695, 285}).in<&frmScale::fraModelInput>(),
+        R::item<&frmScale::optModelInput, 0>(u"optModelInput(0)", u"meters", {120, 720, 1215, 255}).in<&frmScale::fraModelInput>(),
+        R::item<&frmScale::optModelInput, 1>(u"optModelInput(1)", u"centimeters", {120, 960, 1215, 255}).in<&frmScale::fraModelInput>(),
+        R::item<&frmScale::optModelInput, 2>(u"optModelInput(2)", u"feet", {120, 1200, 855, 255}).in<&frmScale::fraModelInput>(),
+        R::item<&frmScale::optModelInput, 3>(u"optModelInput(3)", u"inches", {120, 1440, 855, 255}).in<&frmScale::fraModelInput>(),
+        R::control<&frmScale::fraSubjectInput>(u"fraSubjectInput", u"S&ubject Size", {2160, 0, 1935, 1809}),
+        R::control<&frmScale::txtSubjectSize>(u"txtSubjectSize", u"", {120, 360, 1695, 285}).in<&frmScale::fraSubjectInput>(),
+        R::item<&frmScale::optSubjectInput, 0>(u"optSubjectInput(0)", u"meters", {240, 720, 1095, 255}).in<&frmScale::fraSubjectInput>(),
+        R::item<&frmScale::optSubjectInput, 1>(u"optSubjectInput(1)", u"centimeters", {240, 960, 1335, 255}).in<&frmScale::fraSubjectInput>(),
+        R::item<&frmScale::optSubjectInput, 2>(u"optSubjectInput(2)", u"feet", {240, 1200, 1095, 255}).in<&frmScale::fraSubjectInput>(),
+        R::item<&frmScale::optSubjectInput, 3>(u"optSubjectInput(3)", u"inches", {240, 1440, 1095, 255}).in<&frmScale::fraSubjectInput>(),
+        R::control<&frmScale::chkWholeNumber>(u"chkWholeNumber", u"&Round scale to whole number", {120, 1920, 2535, 255}),
+        R::control<&frmScale::cmdCalcScale>(u"cmdCalcScale", u"&Compute Scale", {4320, 240, 1455, 375}),
+        R::control<&frmScale::cmdScaleReset>(u"cmdScaleReset", u"R&eset", {4320, 720, 1455, 375}),
+        R::control<&frmScale::lblScaleAns>(u"lblScaleAns", u"The Scale is:", {4560, 1440, 930, 195}),
+        R::control<&frmScale::lblScaleAnswer>(u"lblScaleAnswer", u"", {4200, 1800, 1695, 255}),
+        R::control<&frmScale::imgKestrune>(u"imgKestrune", u"", {2827, 1920, 480, 480}),
+    };
+    return table;
+}
 
 frmScale::frmScale(const WindowContext& context)
-    : CalculatorWindow(QStringLiteral("frmScale"), QStringLiteral("Scale"), scaleLayout, context)
-    , fraModelInput(form().make<FrameBox>(u"fraModelInput"))
-    , txtModelSize(form().make<TextBox>(u"txtModelSize", fraModelInput))
-    , optModelInput(makeSizeEntry(form(), fraModelInput, txtModelSize, u"optModelInput"))
-    , fraSubjectInput(form().make<FrameBox>(u"fraSubjectInput"))
-    , txtSubjectSize(form().make<TextBox>(u"txtSubjectSize", fraSubjectInput))
-    , optSubjectInput(makeSizeEntry(form(), fraSubjectInput, txtSubjectSize, u"optSubjectInput"))
-    , chkWholeNumber(form().make<QCheckBox>(u"chkWholeNumber"))
-    , cmdCalcScale(makeButton(u"cmdCalcScale"))
-    , cmdScaleReset(makeButton(u"cmdScaleReset"))
-    , lblScaleAns(form().make<QLabel>(u"lblScaleAns"))
-    , lblScaleAnswer(makeResultLine(u"lblScaleAnswer"))
+    : CalculatorWindow(QStringLiteral("frmScale"), QStringLiteral("Scale"), context)
 {
+    build(*this, client(), rows(), context.twips);
+    joinSizeEntry(fraModelInput, txtModelSize, optModelInput);
+    joinSizeEntry(fraSubjectInput, txtSubjectSize, optSubjectInput);
     lblScaleAns->setAlignment(Qt::AlignCenter);
-    lblScaleAnswer->setAccessibleDescription(QStringLiteral("Scale answer"));
-
-    setComputeButton(cmdCalcScale);
-    setControl(calc::Control::ModelSize, txtModelSize);
-    setControl(calc::Control::SubjectSize, txtSubjectSize);
-    setControl(calc::Control::ScaleAnswer, lblScaleAnswer);
-
-    QWidget::setTabOrder(optModelInput.back(), txtSubjectSize);
-    QWidget::setTabOrder(optSubjectInput.back(), chkWholeNumber);
-    QWidget::setTabOrder(chkWholeNumber, cmdCalcScale);
-    QWidget::setTabOrder(cmdCalcScale, cmdScaleReset);
-
-    connect(cmdScaleReset, &QPushButton::clicked, this, &frmScale::reset);
-
-    reset();
-    txtModelSize->setFocus();
+    makeResultLine(lblScaleAnswer, QStringLiteral("Scale answer"));
+    wire({cmdCalcScale,
+          cmdScaleReset,
+          {{calc::Control::ModelSize, txtModelSize}, {calc::Control::SubjectSize, txtSubjectSize}, {calc::Control::ScaleAnswer, lblScaleAnswer}},
+          {lblScaleAnswer}});
 }
 
 void frmScale::reset()

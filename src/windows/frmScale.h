@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculatorWindow.h"
-#include "entries.h"
+#include "sizeEntry.h"
 
 class QCheckBox;
 
@@ -16,24 +16,24 @@ class frmScale final : public CalculatorWindow {
 public:
     explicit frmScale(const WindowContext& context);
 
-    static LayoutTable layout();
+    [[nodiscard]] static std::span<const Row<frmScale>> rows();
 
     void reset() override;
 
 private:
     [[nodiscard]] calc::Verdict compute() const override;
 
-    FrameBox* fraModelInput;
-    TextBox* txtModelSize;
-    UnitButtons optModelInput;
-    FrameBox* fraSubjectInput;
-    TextBox* txtSubjectSize;
-    UnitButtons optSubjectInput;
-    QCheckBox* chkWholeNumber;
-    QPushButton* cmdCalcScale;
-    QPushButton* cmdScaleReset;
-    QLabel* lblScaleAns;
-    QLabel* lblScaleAnswer;
+    FrameBox* fraModelInput = nullptr;
+    TextBox* txtModelSize = nullptr;
+    UnitButtons optModelInput {};
+    FrameBox* fraSubjectInput = nullptr;
+    TextBox* txtSubjectSize = nullptr;
+    UnitButtons optSubjectInput {};
+    QCheckBox* chkWholeNumber = nullptr;
+    QPushButton* cmdCalcScale = nullptr;
+    QPushButton* cmdScaleReset = nullptr;
+    QLabel* lblScaleAns = nullptr;
+    QLabel* lblScaleAnswer = nullptr;
 };
 
 } // namespace pelvaro

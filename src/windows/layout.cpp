@@ -117,51 +117,32 @@ private:
 
 } // namespace
 
-Twips Twips::fitting(std::span<const LayoutTable> tables)
+Twips Twips::fitting(std::span<const ControlSpec> controls)
 {
     const CaptionMeter meter;
     // Units, Reset, the display choice and every text box recur from window
     // to window; each is measured once.
     std::map<std::tuple<ControlKind, std::u16string_view, bool>, QSize> measured;
     double factor = 1.0 / 15.0;
-    for (const LayoutTable& table : tables) {
-        for (const ControlSpec& row : table) {
-            if (row.kind == ControlKind::Label && row.caption.empty())
-                continue;
-            const auto [known, fresh] = measured.try_emplace({row.kind, row.caption, row.makerFont});
-            if (fresh)
-                known->second = meter.need(row);
-            const QSize need = known->second;
-            // Widths come first; a pixel more keeps the rounding of small boxes safe.
-            factor = std::max(factor, (need.width() + 1.0) / row.width);
-            factor = std::max(factor, (need.height() + 1.0) / row.height);
-        }
+    for (const ControlSpec& row : controls) {
+        if (row.kind == ControlKind::Label && row.caption.empty())
+            continue;
+        const auto [known, fresh] = measured.try_emplace({row.kind, row.caption, row.makerFont});
+        if (fresh)
+            known->second = meter.need(row);
+        const QSize need = known->second;
+        // Widths come first; a pixel more keeps the rounding of small boxes safe.
+        factor = std::max(factor, (need.width() + 1.0) / row.width);
+        factor = std::max(factor, (need.height() + 1.0) / row.height);
     }
     return Twips(factor);
 }
 
-FormBuilder::FormBuilder(QWidget* form, LayoutTable table, const Twips& twips)
-    : m_form(form)
-    , m_table(table)
-    , m_twips(twips)
-{
-}
-
-const ControlSpec& FormBuilder::row(std::u16string_view name) const
-{
-    const auto found = std::ranges::find(m_table, name, &ControlSpec::name);
-    // A window asking for a control its table lacks is a fault of the
-    // program, in a release build too.
-    if (found == m_table.end())
-        qFatal("%s is missing from the layout table", qPrintable(QStringView(name).toString()));
-    return *found;
-}
-
-void FormBuilder::place(QWidget* widget, const ControlSpec& row) const
+void layout::place(QWidget* widget, const ControlSpec& row, const Twips& twips)
 {
     widget->setObjectName(QStringView(row.name).toString());
     showCaption(widget, row);
-    widget->setGeometry(m_twips.rect(row));
+    widget->setGeometry(twips.rect(row));
 }
 
 } // namespace pelvaro

@@ -4,19 +4,30 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
+#include <array>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
-class QWidget;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace pelvaro {
 
+class Image;
+
 enum class ControlKind { Frame, TextBox, Label, CheckBox, OptionButton, PushButton, Image };
 
-// One row of a window's layout table: the control's name, kind, caption and
-// place, in twips relative to its parent. The tables are the source of truth
-// for captions and geometry; widgets are built from them.
+// What a window's table says of one control: name, kind, caption and place,
+// in twips relative to the control it sits inside.
 struct ControlSpec {
     std::u16string_view name;
     ControlKind kind;
@@ -27,7 +38,28 @@ struct ControlSpec {
     int height;
     bool makerFont = false; // the maker's name on the About window
 };
-using LayoutTable = std::span<const ControlSpec>;
+
+// The kind of control a widget class is, for measuring its caption.
+template <class Widget>
+constexpr ControlKind kindOf()
+{
+    if constexpr (std::is_base_of_v<Image, Widget>)
+        return ControlKind::Image;
+    else if constexpr (std::is_base_of_v<QGroupBox, Widget>)
+        return ControlKind::Frame;
+    else if constexpr (std::is_base_of_v<QLineEdit, Widget> || std::is_base_of_v<QPlainTextEdit, Widget>)
+        return ControlKind::TextBox;
+    else if constexpr (std::is_base_of_v<QCheckBox, Widget>)
+        return ControlKind::CheckBox;
+    else if constexpr (std::is_base_of_v<QRadioButton, Widget>)
+        return ControlKind::OptionButton;
+    else if constexpr (std::is_base_of_v<QPushButton, Widget>)
+        return ControlKind::PushButton;
+    else {
+        static_assert(std::is_base_of_v<QLabel, Widget>, "a control is a frame, box, button or label");
+        return ControlKind::Label;
+    }
+}
 
 // The maker's name: Arial 12 point bold, or the closest sans-serif.
 [[nodiscard]] QFont makerFont();
@@ -40,9 +72,9 @@ class Twips final {
 public:
     explicit Twips(double pixelsPerTwip = 1.0 / 15.0);
 
-    // Measures the captions of `tables` on widgets of their kinds, in the
+    // Measures the captions of `controls` on widgets of their kinds, in the
     // application's style and font.
-    [[nodiscard]] static Twips fitting(std::span<const LayoutTable> tables);
+    [[nodiscard]] static Twips fitting(std::span<const ControlSpec> controls);
 
     [[nodiscard]] double pixelsPerTwip() const { return m_pixelsPerTwip; }
     [[nodiscard]] int operator()(int twips) const;
@@ -53,29 +85,121 @@ private:
     double m_pixelsPerTwip;
 };
 
-// Builds the controls of one window from its table.
-class FormBuilder final {
-public:
-    FormBuilder(QWidget* form, LayoutTable table, const Twips& twips);
+namespace layout {
 
-    // Creates the control named `name` inside `parent` (the form by default):
-    // object name, caption and geometry come from the table.
-    template <class Widget>
-    Widget* make(std::u16string_view name, QWidget* parent = nullptr)
+// Object name, caption, font and geometry as the row gives them.
+void place(QWidget* widget, const ControlSpec& spec, const Twips& twips);
+
+template <class Widget>
+Widget* create(QWidget* parent)
+{
+    return new Widget(parent);
+}
+
+template <class Member>
+struct Slot;
+template <class Widget, class Owner>
+struct Slot<Widget* Owner::*> {
+    using type = Widget;
+};
+template <class Widget, std::size_t count, class Owner>
+struct Slot<std::array<Widget*, count> Owner::*> {
+    using type = Widget;
+};
+
+} // namespace layout
+
+// One row of a window's table: what it says of the control, the member of
+// the window that holds it and the frame it sits inside. The rows stand in
+// the window's tab order.
+template <class Window>
+struct Row {
+    ControlSpec spec;
+    QWidget* (*make)(Window& window, QWidget* parent);
+    QWidget* (*inside)(const Window& window) = nullptr;
+
+    // The control held by `member`, its kind that of the member's class.
+    template <auto member>
+    static constexpr Row control(std::u16string_view name, std::u16string_view caption, QRect twips)
     {
-        auto* widget = new Widget(parent ? parent : m_form);
-        place(widget, row(name));
-        return widget;
+        return {specOf<member>(name, caption, twips), &store<member, 0>};
+    }
+    // Item `index` of the array of controls `member`, such as optModelInput(2).
+    template <auto member, std::size_t index>
+    static constexpr Row item(std::u16string_view name, std::u16string_view caption, QRect twips)
+    {
+        return {specOf<member>(name, caption, twips), &store<member, index>};
+    }
+    // The same row inside the frame held by `frame`.
+    template <auto frame>
+    constexpr Row in() const
+    {
+        Row row = *this;
+        row.inside = [](const Window& window) -> QWidget* { return window.*frame; };
+        return row;
+    }
+    constexpr Row withMakerFont() const
+    {
+        Row row = *this;
+        row.spec.makerFont = true;
+        return row;
     }
 
-    [[nodiscard]] const ControlSpec& row(std::u16string_view name) const;
-
 private:
-    void place(QWidget* widget, const ControlSpec& row) const;
+    template <auto member>
+    static constexpr ControlSpec specOf(std::u16string_view name, std::u16string_view caption, QRect twips)
+    {
+        using Widget = typename layout::Slot<decltype(member)>::type;
+        return {name, kindOf<Widget>(), caption, twips.left(), twips.top(), twips.width(), twips.height()};
+    }
 
-    QWidget* m_form;
-    LayoutTable m_table;
-    Twips m_twips;
+    template <auto member, std::size_t index>
+    static QWidget* store(Window& window, QWidget* parent)
+    {
+        using Widget = typename layout::Slot<decltype(member)>::type;
+        auto* widget = layout::create<Widget>(parent);
+        if constexpr (std::is_pointer_v<std::remove_reference_t<decltype(window.*member)>>)
+            window.*member = widget;
+        else
+            (window.*member)[index] = widget;
+        return widget;
+    }
 };
+
+// A window's table as the caption measure reads it.
+template <class Window>
+std::vector<ControlSpec> specs(std::span<const Row<Window>> rows)
+{
+    std::vector<ControlSpec> all;
+    all.reserve(rows.size());
+    for (const Row<Window>& row : rows)
+        all.push_back(row.spec);
+    return all;
+}
+
+// Builds every control of `window` from its rows into `client`: each inside
+// its frame, placed, and chained into the tab order in the rows' order.
+template <class Window>
+void build(Window& window, QWidget* client, std::span<const Row<Window>> rows, const Twips& twips)
+{
+    QWidget* previous = nullptr;
+    for (const Row<Window>& row : rows) {
+        QWidget* parent = row.inside ? row.inside(window) : client;
+        QWidget* widget = row.make(window, parent);
+        layout::place(widget, row.spec, twips);
+        switch (row.spec.kind) {
+        case ControlKind::TextBox:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+        case ControlKind::PushButton:
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+            break;
+        default:
+            break;
+        }
+    }
+}
 
 } // namespace pelvaro

@@ -1,24 +1,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "appInfo.h"
+
 #include <QIcon>
-#include <QWidget>
+#include <QLabel>
 
 namespace pelvaro {
 
 // Shown as the tool-tip of every picture.
-inline constexpr auto contactAddress = u"corin.ashdale@kestrune.example";
+inline constexpr auto contactAddress = u"" PELVARO_CONTACT;
 
 // Makes the compiled-in pictures and help text reachable under ":/".
 void ensureResources();
 
+// Every size the program ships, 16 to 256 pixels.
 [[nodiscard]] QIcon applicationIcon();
 [[nodiscard]] QIcon makerLogo();
 
-// An image control: the picture of its icon filling its square box, drawn
-// from the PNG that suits that size and the screen's pixel ratio, with the
-// contact address as its tool-tip. It takes no clicks of its own; they go to its parent.
-class Image final : public QWidget {
+// An image control: its icon filling its square box, from the PNG that suits
+// that size and the screen's pixel ratio, with the contact address as its
+// tool-tip. As a label showing a picture it is an image to assistive
+// technology, and it leaves its clicks to its parent.
+class Image final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Image)
 
@@ -29,9 +33,11 @@ public:
     [[nodiscard]] QIcon icon() const { return m_icon; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showIcon();
+
     QIcon m_icon;
 };
 

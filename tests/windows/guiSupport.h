@@ -6,6 +6,7 @@
 
 #include "windows/frmMDI.h"
 #include "windows/messageBox.h"
+#include "windows/windowList.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -66,14 +67,14 @@ struct ChildCommand {
     QString window;
 };
 
-// Every child window of the frame and the command that shows it.
-inline const QList<ChildCommand> childCommands {
-    {u"mnuModel"_qs, u"frmModel"_qs},
-    {u"mnuScale"_qs, u"frmScale"_qs},
-    {u"mnuSubject"_qs, u"frmSubject"_qs},
-    {u"mnuConversion"_qs, u"frmConversion"_qs},
-    {u"mnuPelvaro"_qs, u"frmAbout"_qs},
-};
+// Every child window of the frame and the command that shows it, as the
+// frame's own list has them.
+inline const QList<ChildCommand> childCommands = [] {
+    QList<ChildCommand> commands;
+    for (const ChildWindowEntry& entry : childWindows())
+        commands.append({QStringView(entry.command).toString(), QStringView(entry.window).toString()});
+    return commands;
+}();
 
 // The Instructions windows on the screen, closed ones left out.
 inline QList<QWidget*> openInstructions()

@@ -3,9 +3,7 @@
 // the keypad's decimal key types the locale's separator into every entry,
 // and every result can be selected with the mouse and copied.
 #include "guiSupport.h"
-#include "windows/frmConversion.h"
-#include "windows/frmScale.h"
-#include "windows/frmScaledLength.h"
+#include "windows/windowList.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -25,18 +23,10 @@ struct LocaleWindow {
     LocaleWindow(const QString& name, const QString& separator)
     {
         const WindowContext context {Twips(), calc::NumberFormat {separator.toStdString()}};
-        ChildWindow* created = nullptr;
-        if (name == u"frmModel")
-            created = new frmScaledLength(modelForm, context);
-        else if (name == u"frmSubject")
-            created = new frmScaledLength(subjectForm, context);
-        else if (name == u"frmScale")
-            created = new frmScale(context);
-        else if (name == u"frmConversion")
-            created = new frmConversion(context);
-        if (!created)
-            qFatal("no calculator named %s", qPrintable(name));
-        window = created;
+        const auto entry = std::ranges::find(childWindows(), name, [](const ChildWindowEntry& e) { return QStringView(e.window); });
+        if (entry == childWindows().end())
+            qFatal("no window named %s", qPrintable(name));
+        window = entry->create(context);
         area->addSubWindow(window);
         area->show();
         if (!QTest::qWaitForWindowExposed(window))

@@ -154,7 +154,6 @@ private slots:
     void closing_it_alone_leaves_the_frame_and_reopens_afresh();
     void window_kind_and_size();
     void text_box_appearance();
-    void captions_take_part_in_the_measured_factor();
 };
 
 void tst_instructions::help_text_is_96_crlf_lines()
@@ -464,15 +463,6 @@ void tst_instructions::text_box_appearance()
     QCOMPARE(text->viewport()->palette().color(QPalette::Base), grey);
     const QImage shown = text->viewport()->grab().toImage();
     QCOMPARE(shown.pixelColor(shown.width() - 2, shown.height() - 2), grey);
-}
-
-void tst_instructions::captions_take_part_in_the_measured_factor()
-{
-    const std::vector<LayoutTable> tables = frmMDI::layouts();
-    const bool listed = std::ranges::any_of(tables, [](LayoutTable table) {
-        return std::ranges::any_of(table, [](const ControlSpec& row) { return row.name == u"lblInstructions"; });
-    });
-    QVERIFY(listed);
 }
 
 QTEST_MAIN(tst_instructions)

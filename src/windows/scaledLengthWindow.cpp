@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "scaledLengthWindow.h"
+
+#include "textBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace pelvaro {
+
+ScaledLengthWindow::ScaledLengthWindow(const QString& name, const QString& caption, const WindowContext& context,
+                                       Calculate calculate)
+    : CalculatorWindow(name, caption, context)
+    , m_calculate(calculate)
+{
+}
+
+void ScaledLengthWindow::wireScaledLength(const Parts& parts)
+{
+    m_size = parts.size;
+    m_units = parts.units;
+    m_results = parts.results;
+    joinSizeEntry(parts.sizeFrame, parts.size, parts.units);
+    joinModelScaleBox(chkSmallSubject);
+    lblScaleAns->setAlignment(Qt::AlignCenter);
+    makeResultLines(m_results);
+    wire({parts.compute,
+          parts.reset,
+          {{parts.sizeControl, parts.size}, {calc::Control::Scale, txtScale}, {calc::Control::InvertScale, txtInvertScale}},
+          {m_results.begin(), m_results.end()}});
+}
+
+void ScaledLengthWindow::reset()
+{
+    m_size->clear();
+    txtScale->clear();
+    txtInvertScale->clear();
+    selectUnit(m_units, calc::LengthUnit::Meters);
+    m_results[0]->clear();
+    m_results[1]->clear();
+    chkMetric->setChecked(true);
+    chkSmallSubject->setChecked(false);
+}
+
+calc::Verdict ScaledLengthWindow::compute() const
+{
+    const calc::ScaledLengthEntries entries {m_size->text().toStdString(), selectedUnit(m_units), scaleEntries(),
+                                             chkMetric->isChecked()};
+    return m_calculate(entries, context().format);
+}
+
+} // namespace pelvaro

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "textBox.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include <limits>
+
+namespace pelvaro {
+
+QString withoutEndLineBreaks(const QString& text)
+{
+    // Unicode's mandatory breaks: LF, CR, VT, FF, NEL, LS and PS.
+    const auto isBreak = [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
+    };
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isBreak(text.at(first)))
+        ++first;
+    while (last > first && isBreak(text.at(last - 1)))
+        --last;
+    return text.sliced(first, last - first);
+}
+
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TextBox::pasteFrom(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    const QString text = withoutEndLineBreaks(QGuiApplication::clipboard()->text(mode));
+    if (!text.isEmpty() || hasSelectedText())
+        insert(text);
+}
+
+void TextBox::typeFromKeypadSeparator(const QString& separator) { m_keypadSeparator = separator; }
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool decimalKey = (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)
+        && event->modifiers() == Qt::KeypadModifier;
+    if (decimalKey && !m_keypadSeparator.isEmpty() && event->text() != m_keypadSeparator) {
+        // Typed as that key with the separator's text, so the box treats it
+        // as any other keystroke (selection, undo, signals).
+        QKeyEvent typed(QEvent::KeyPress, event->key(), event->modifiers(), m_keypadSeparator, event->isAutoRepeat());
+        QLineEdit::keyPressEvent(&typed);
+        event->setAccepted(typed.isAccepted());
+        return;
+    }
+    // Only the letter itself: where Alt composes another character (Option
+    // on a Mac keyboard), that character is typed.
+    const bool altOnly = (event->modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier;
+    const QString text = event->text();
+    if (altOnly && text.size() == 1 && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z
+        && text.at(0).toUpper() == QChar(event->key())) {
+        event->ignore();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    // Its Paste command, captioned as QLineEdit captions it, pastes here
+    // instead of through QLineEdit::paste.
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection where the desktop keeps one.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    const QString text = data->hasText() ? withoutEndLineBreaks(data->text()) : QString();
+    if (!data->hasText() || text == data->text()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData trimmed;
+    trimmed.setText(text);
+    QDropEvent drop(event->position(), event->possibleActions(), &trimmed, event->buttons(), event->modifiers(), event->type());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
+
+} // namespace pelvaro
