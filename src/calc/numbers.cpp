@@ -78,6 +78,24 @@ double nearestDouble(std::string_view text)
     return result;
 }
 
+// A finite value as the program writes it, d.dddddddddddddde±x.
+struct Written {
+    std::array<char, 64> buffer {};
+    std::string_view text;
+    int exponent = 0;
+
+    explicit Written(double value)
+    {
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific, significantDigits - 1);
+        text = std::string_view(buffer.data(), static_cast<std::size_t>(end.ptr - buffer.data()));
+        const auto ePos = text.find('e');
+        std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(), exponent);
+    }
+    Written(const Written&) = delete;
+    Written& operator=(const Written&) = delete;
+};
+
 } // namespace
 
 std::optional<double> parseNumber(std::string_view text, const NumberFormat& format)
@@ -151,18 +169,13 @@ double roundHalfEven(double value, int places)
     if (!std::isfinite(value) || value == 0.0)
         return value;
 
-    // d.dddddddddddddde±x: the value as the program writes it.
-    std::array<char, 64> buffer {};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::scientific, significantDigits - 1);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    const Written written(value);
+    const std::string_view text = written.text;
+    const int exponent = written.exponent;
 
     const bool negative = text.front() == '-';
-    const auto ePos = text.find('e');
-    int exponent = 0;
-    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(), exponent);
     std::string digits;
-    for (char c : text.substr(0, ePos))
+    for (char c : text.substr(0, text.find('e')))
         if (isDigit(c))
             digits += c;
 
@@ -201,6 +214,14 @@ double roundHalfEven(double value, int places)
     std::string rounded = negative ? "-" : "";
     rounded.append(kept).append("e").append(std::to_string(-places));
     return nearestDouble(rounded);
+}
+
+double roundSignificant(double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return value;
+    // The magnitude as written: 9.999999999999999e-4 writes as 1e-3.
+    return roundHalfEven(value, digits - 1 - Written(value).exponent);
 }
 
 std::string numberText(double value, const NumberFormat& format)

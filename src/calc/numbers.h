@@ -26,6 +26,11 @@ struct NumberFormat {
 // beyond the doubles rounds to infinity.
 [[nodiscard]] double roundHalfEven(double value, int places);
 
+// Rounds to `digits` significant digits in the same way, the magnitude also
+// taken from the value as written, so that a length far below one unit keeps
+// its digits instead of rounding to zero.
+[[nodiscard]] double roundSignificant(double value, int digits);
+
 // At most 15 significant digits, no trailing zeros, no thousands separators,
 // exponent form (1E+20) from 1e15 up, and never a "-0".
 [[nodiscard]] std::string numberText(double value, const NumberFormat& format);

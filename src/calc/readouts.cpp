@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+#include "readouts.h"
+
+#include <charconv>
+#include <cmath>
+#include <numeric>
+
+namespace pelvaro::calc {
+
+namespace {
+
+constexpr long long sixtyFourthsPerInch = 64;
+constexpr long long inchesPerFootWhole = 12;
+// A count with more digits than this has no 15-digit text that resolves it.
+constexpr double countLimit = 1e15;
+
+// value × factor, rounded by `round`, as text, also where the product or its
+// rounding lies beyond the doubles: then the product is written from
+// (value ÷ 1000) × factor with the exponent raised by 3. Such a product is
+// far above 1e15, so its thousandth is written with an exponent too.
+template <typename Round>
+std::string productText(double value, double factor, Round round, const NumberFormat& format)
+{
+    const double rounded = round(value * factor);
+    if (std::isfinite(rounded))
+        return numberText(rounded, format);
+
+    constexpr int shift = 3;
+    std::string text = numberText(value / 1000.0 * factor, format);
+    const auto e = text.find("E+");
+    int exponent = 0;
+    if (e == std::string::npos || std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent).ec != std::errc())
+        return {};
+    return text.replace(e + 2, std::string::npos, std::to_string(exponent + shift));
+}
+
+// "3 ft 3 3/8 in", "2 ft", "1/64 in": what a whole count of 64ths shows.
+std::string feetInchesFraction(long long feet, long long inches, long long sixtyFourths)
+{
+    std::string text;
+    if (feet > 0)
+        text = std::to_string(feet) + " ft";
+    if (inches == 0 && sixtyFourths == 0)
+        return text;
+    if (!text.empty())
+        text += ' ';
+    if (inches > 0)
+        text += std::to_string(inches);
+    if (sixtyFourths > 0) {
+        const long long divisor = std::gcd(sixtyFourths, sixtyFourthsPerInch);
+        if (inches > 0)
+            text += ' ';
+        text += std::to_string(sixtyFourths / divisor) + "/" + std::to_string(sixtyFourthsPerInch / divisor);
+    }
+    return text + " in";
+}
+
+} // namespace
+
+std::string millimeterText(double working, UnitFamily family, const NumberFormat& format)
+{
+    if (!std::isfinite(working))
+        return {};
+    const double factor = family == UnitFamily::Metric ? millimetersPerCentimeter : millimetersPerInch;
+    const auto round = [](double mm) { return std::fabs(mm) < 1.0 ? roundSignificant(mm, 3) : roundHalfEven(mm, 2); };
+    const std::string number = productText(working, factor, round, format);
+    return number.empty() ? number : number + " mm";
+}
+
+std::string feetAndInchesText(double working, UnitFamily family, const NumberFormat& format)
+{
+    if (!std::isfinite(working))
+        return {};
+    // Division by 2.54 as the result lines divide; an imperial length is
+    // already in inches, and scaling by 64 is exact.
+    const double inches = std::fabs(family == UnitFamily::Metric ? working / centimetersPerInch : working);
+    if (inches == 0.0)
+        return "0 in";
+    const std::string sign = working < 0.0 ? "-" : "";
+
+    const double sixtyFourths = roundHalfEven(inches * static_cast<double>(sixtyFourthsPerInch), 0);
+    if (sixtyFourths < countLimit) {
+        if (sixtyFourths == 0.0)
+            return "less than 1/64 in";
+        const auto count = static_cast<long long>(sixtyFourths);
+        const long long perFoot = inchesPerFootWhole * sixtyFourthsPerInch;
+        const long long rest = count % perFoot;
+        return sign + feetInchesFraction(count / perFoot, rest / sixtyFourthsPerInch, rest % sixtyFourthsPerInch);
+    }
+    const double wholeInches = roundHalfEven(inches, 0);
+    if (wholeInches < countLimit) {
+        const auto count = static_cast<long long>(wholeInches);
+        return sign + feetInchesFraction(count / inchesPerFootWhole, count % inchesPerFootWhole, 0);
+    }
+    return sign + numberText(roundHalfEven(inches / inchesPerFoot, 0), format) + " ft";
+}
+
+std::string lengthReadouts(double working, UnitFamily family, const NumberFormat& format)
+{
+    const std::string millimeters = millimeterText(working, family, format);
+    const std::string feetAndInches = feetAndInchesText(working, family, format);
+    if (millimeters.empty() || feetAndInches.empty())
+        return {};
+    return millimeters + ", " + feetAndInches;
+}
+
+std::string enlargementText(double currentScale, double desiredScale, const NumberFormat& format)
+{
+    const double factor = currentScale / desiredScale;
+    if (!std::isfinite(factor) || factor < 0.0)
+        return {};
+    const auto round = [](double percent) { return roundHalfEven(percent, 2); };
+    const double percent = round(factor * 100.0);
+    if (percent == 100.0)
+        return "Same size (100%)";
+    const std::string number = productText(factor, 100.0, round, format);
+    if (number.empty())
+        return {};
+    return (percent > 100.0 ? "Enlarge to " : "Reduce to ") + number + "%";
+}
+
+} // namespace pelvaro::calc

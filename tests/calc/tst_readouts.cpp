@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: MIT
+// Named scales, millimeters and inch fractions, the nearest named scale and
+// the enlargement of a conversion.
+#include "calc/calculators.h"
+#include "calc/namedScales.h"
+#include "calc/readouts.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace pelvaro::calc;
+
+namespace {
+
+const NumberFormat english {"."};
+const NumberFormat german {","};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double largest = std::numeric_limits<double>::max();
+
+} // namespace
+
+class tst_readouts final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void named_scales_come_in_two_titled_sections();
+    void named_scale_items_data();
+    void named_scale_items();
+    void length_readouts_data();
+    void length_readouts();
+    void nearest_named_scale_data();
+    void nearest_named_scale();
+    void every_listed_scale_reads_exactly();
+    void enlargement_of_a_conversion_data();
+    void enlargement_of_a_conversion();
+};
+
+void tst_readouts::named_scales_come_in_two_titled_sections()
+{
+    QCOMPARE(q(commonScalesMenuTitle), QStringLiteral("Co&mmon Scales"));
+    QCOMPARE(namedScaleSections.size(), 2u);
+    QCOMPARE(q(namedScaleSections[0].title), QStringLiteral("Railways"));
+    QCOMPARE(namedScaleSections[0].items.size(), 11u);
+    QCOMPARE(q(namedScaleSections[1].title), QStringLiteral("Kits and figures"));
+    QCOMPARE(namedScaleSections[1].items.size(), 9u);
+}
+
+void tst_readouts::named_scale_items_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("menuText");
+    QTest::addColumn<QString>("commaMenuText");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QString>("commaBoxText");
+    // A 20 m subject at that scale, metric display, '.' separator.
+    QTest::addColumn<QString>("meters");
+    QTest::addColumn<QString>("centimeters");
+
+    struct Row {
+        const char* menu;
+        const char* commaMenu;
+        const char* box;
+        const char* commaBox;
+        const char* meters;
+        const char* centimeters;
+    };
+    const std::array<std::vector<Row>, 2> rows {{
+        {
+            {"1/220  Z", "1/220  Z", "220", "220", "0.09 meters", "9.09 centimeters"},
+            {"1/160  N", "1/160  N", "160", "160", "0.12 meters", "12.5 centimeters"},
+            {"1/148  N (British)", "1/148  N (British)", "148", "148", "0.14 meters", "13.51 centimeters"},
+            {"1/120  TT", "1/120  TT", "120", "120", "0.17 meters", "16.67 centimeters"},
+            {"1/87  HO", "1/87  HO", "87", "87", "0.23 meters", "22.99 centimeters"},
+            {"1/76.2  OO", "1/76,2  OO", "76.2", "76,2", "0.26 meters", "26.25 centimeters"},
+            {"1/64  S", "1/64  S", "64", "64", "0.31 meters", "31.25 centimeters"},
+            {"1/48  O (American)", "1/48  O (American)", "48", "48", "0.42 meters", "41.67 centimeters"},
+            {"1/43.5  O (British, European)", "1/43,5  O (British, European)", "43.5", "43,5", "0.46 meters",
+             "45.98 centimeters"},
+            {"1/32  Gauge 1", "1/32  Gauge 1", "32", "32", "0.62 meters", "62.5 centimeters"},
+            {"1/22.5  G", "1/22,5  G", "22.5", "22,5", "0.89 meters", "88.89 centimeters"},
+        },
+        {
+            {"1/700  ships (waterline)", "1/700  ships (waterline)", "700", "700", "0.03 meters", "2.86 centimeters"},
+            {"1/350  ships", "1/350  ships", "350", "350", "0.06 meters", "5.71 centimeters"},
+            {"1/144  aircraft, airliners", "1/144  aircraft, airliners", "144", "144", "0.14 meters",
+             "13.89 centimeters"},
+            {"1/72  aircraft, armour, figures", "1/72  aircraft, armour, figures", "72", "72", "0.28 meters",
+             "27.78 centimeters"},
+            {"1/48  aircraft", "1/48  aircraft", "48", "48", "0.42 meters", "41.67 centimeters"},
+            {"1/35  armour, figures", "1/35  armour, figures", "35", "35", "0.57 meters", "57.14 centimeters"},
+            {"1/32  aircraft, cars", "1/32  aircraft, cars", "32", "32", "0.62 meters", "62.5 centimeters"},
+            {"1/24  cars", "1/24  cars", "24", "24", "0.83 meters", "83.33 centimeters"},
+            {"1/12  figures, motorcycles, dolls' houses", "1/12  figures, motorcycles, dolls' houses", "12", "12",
+             "1.67 meters", "166.67 centimeters"},
+        },
+    }};
+    for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < static_cast<int>(rows[static_cast<std::size_t>(s)].size()); ++i) {
+            const Row& r = rows[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)];
+            QTest::addRow("%s", r.menu) << s << i << r.menu << r.commaMenu << r.box << r.commaBox << r.meters
+                                        << r.centimeters;
+        }
+}
+
+void tst_readouts::named_scale_items()
+{
+    QFETCH(int, section);
+    QFETCH(int, index);
+    QFETCH(QString, menuText);
+    QFETCH(QString, commaMenuText);
+    QFETCH(QString, boxText);
+    QFETCH(QString, commaBoxText);
+    QFETCH(QString, meters);
+    QFETCH(QString, centimeters);
+
+    const auto& items = namedScaleSections[static_cast<std::size_t>(section)].items;
+    QCOMPARE_LT(static_cast<std::size_t>(index), items.size());
+    const NamedScale& item = items[static_cast<std::size_t>(index)];
+
+    QCOMPARE(q(scaleMenuText(item, english)), menuText);
+    QCOMPARE(q(scaleMenuText(item, german)), commaMenuText);
+    QCOMPARE(q(scaleBoxText(item, english)), boxText);
+    QCOMPARE(q(scaleBoxText(item, german)), commaBoxText);
+    // The text and the number of an item must agree.
+    QCOMPARE(parseNumber(item.denominator, english), std::optional<double>(item.n));
+    QVERIFY(!item.name.empty());
+    QVERIFY(item.name.find(" and ") == std::string_view::npos); // the joiner of shared scales
+
+    // What the box then holds computes as typed: a 20 m subject at 1/N.
+    for (const NumberFormat* format : {&english, &german}) {
+        ScaledLengthEntries entries;
+        entries.size = "20";
+        entries.scale.normal = scaleBoxText(item, *format);
+        const Verdict verdict = computeModel(entries, *format);
+        QVERIFY(std::holds_alternative<LengthResult>(verdict));
+        const auto& lines = std::get<LengthResult>(verdict);
+        const QChar separator = QChar::fromLatin1(format->decimalSeparator.front());
+        QCOMPARE(q(lines.line0), QString(meters).replace(u'.', separator));
+        QCOMPARE(q(lines.line1), QString(centimeters).replace(u'.', separator));
+    }
+}
+
+void tst_readouts::length_readouts_data()
+{
+    QTest::addColumn<double>("working");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("millimeters");
+    QTest::addColumn<QString>("feetAndInches");
+
+    // Working lengths as the calculators hold them: centimeters or inches.
+    QTest::newRow("10 m at 1/72") << 1000.0 / 72 << false << false << "138.89 mm" << "5 15/32 in";
+    QTest::newRow("10 m at 1/72, comma") << 1000.0 / 72 << false << true << "138,89 mm" << "5 15/32 in";
+    QTest::newRow("1 m") << 100.0 << false << false << "1000 mm" << "3 ft 3 3/8 in";
+    QTest::newRow("3/16 in rivet at 1/48") << workingLength(0.1875, LengthUnit::Inches) / 48 << true << false
+                                           << "0.0992 mm" << "less than 1/64 in";
+    QTest::newRow("3/16 in rivet at 1/48, comma")
+        << workingLength(0.1875, LengthUnit::Inches) / 48 << true << true << "0,0992 mm" << "less than 1/64 in";
+    QTest::newRow("11.999 in carries into the foot") << 11.999 << true << false << "304.77 mm" << "1 ft";
+    QTest::newRow("2 ft") << workingLength(2, LengthUnit::Feet) << true << false << "609.6 mm" << "2 ft";
+    QTest::newRow("1 ft and a half inch") << 12.5 << true << false << "317.5 mm" << "1 ft 1/2 in";
+    QTest::newRow("3 ft 3 3/8 in, a half hundredth to even") << 39.375 << true << false << "1000.12 mm" << "3 ft 3 3/8 in";
+    QTest::newRow("exactly 1/64 in") << 1.0 / 64 << true << false << "0.397 mm" << "1/64 in";
+    QTest::newRow("exactly 1/64 in in centimeters") << 0.0396875 << false << false << "0.397 mm" << "1/64 in";
+    QTest::newRow("half a 64th to the even 0") << 1.0 / 128 << true << false << "0.198 mm" << "less than 1/64 in";
+    QTest::newRow("half a 64th in centimeters") << 0.01984375 << false << false << "0.198 mm" << "less than 1/64 in";
+    QTest::newRow("1.5 64ths to the even 2") << 3.0 / 128 << true << false << "0.595 mm" << "1/32 in";
+    QTest::newRow("2.5 64ths to the even 2") << 5.0 / 128 << true << false << "0.992 mm" << "1/32 in";
+    QTest::newRow("3.5 64ths to the even 4") << 7.0 / 128 << true << false << "1.39 mm" << "1/16 in";
+    QTest::newRow("just over half a 64th") << 0.0079 << true << false << "0.201 mm" << "1/64 in";
+    QTest::newRow("63/64 in") << 63.0 / 64 << true << false << "25 mm" << "63/64 in";
+    QTest::newRow("half hundredth to even, 13.125") << 1.3125 << false << false << "13.12 mm" << "33/64 in";
+    QTest::newRow("half hundredth as written, 13.135") << 1.3135 << false << false << "13.14 mm" << "33/64 in";
+    QTest::newRow("half hundredth from inches, 9.525") << 0.375 << true << false << "9.52 mm" << "3/8 in";
+    QTest::newRow("half hundredth from inches, 3.175") << 0.125 << true << false << "3.18 mm" << "1/8 in";
+    QTest::newRow("three digits, half to even 0.124") << 0.01245 << false << false << "0.124 mm" << "less than 1/64 in";
+    QTest::newRow("three digits, half to even up") << 0.01235 << false << false << "0.124 mm" << "less than 1/64 in";
+    QTest::newRow("just below 1 mm") << 0.0999 << false << false << "0.999 mm" << "3/64 in";
+    QTest::newRow("rounds up to 1 mm") << 0.09996 << false << false << "1 mm" << "3/64 in";
+    QTest::newRow("a tiny part keeps its digits") << 1.234e-9 << false << false << "1.23E-08 mm"
+                                                  << "less than 1/64 in";
+    QTest::newRow("zero") << 0.0 << false << false << "0 mm" << "0 in";
+    QTest::newRow("negative zero") << -0.0 << true << false << "0 mm" << "0 in";
+    QTest::newRow("negative") << -100.0 << false << false << "-1000 mm" << "-3 ft 3 3/8 in";
+    QTest::newRow("negative tiny") << -0.001 << true << false << "-0.0254 mm" << "less than 1/64 in";
+    QTest::newRow("last 64th shown") << 15624999999999.984375 << true << false << "396875000000000 mm"
+                                     << "1302083333333 ft 3 63/64 in";
+    QTest::newRow("first whole inches") << 15625000000000.0 << true << false << "396875000000000 mm"
+                                        << "1302083333333 ft 4 in";
+    QTest::newRow("last whole inches") << 999999999999999.0 << true << false << "2.54E+16 mm"
+                                       << "83333333333333 ft 3 in";
+    QTest::newRow("feet only") << 1e15 << true << false << "2.54E+16 mm" << "83333333333333 ft";
+    QTest::newRow("1E+20 meters") << workingLength(1e20, LengthUnit::Meters) << false << false << "1E+23 mm"
+                                  << "3.28083989501312E+20 ft";
+    QTest::newRow("1E+20 meters, comma") << workingLength(1e20, LengthUnit::Meters) << false << true << "1E+23 mm"
+                                         << "3,28083989501312E+20 ft";
+    QTest::newRow("1E+20 feet") << workingLength(1e20, LengthUnit::Feet) << true << false << "3.048E+22 mm"
+                                << "1E+20 ft";
+    QTest::newRow("largest centimeters") << largest << false << false << "1.79769313486232E+309 mm"
+                                         << "5.89794335584749E+306 ft";
+    QTest::newRow("largest inches, comma") << largest << true << true << "4,56614056255028E+309 mm"
+                                           << "1,49807761238526E+307 ft";
+    QTest::newRow("infinite") << inf << false << false << "" << "";
+    QTest::newRow("not a number") << std::nan("") << true << false << "" << "";
+}
+
+void tst_readouts::length_readouts()
+{
+    QFETCH(double, working);
+    QFETCH(bool, imperial);
+    QFETCH(bool, comma);
+    QFETCH(QString, millimeters);
+    QFETCH(QString, feetAndInches);
+
+    const UnitFamily family = imperial ? UnitFamily::Imperial : UnitFamily::Metric;
+    const NumberFormat& format = comma ? german : english;
+    QCOMPARE(q(millimeterText(working, family, format)), millimeters);
+    QCOMPARE(q(feetAndInchesText(working, family, format)), feetAndInches);
+    QCOMPARE(q(lengthReadouts(working, family, format)),
+             millimeters.isEmpty() ? QString() : millimeters + QStringLiteral(", ") + feetAndInches);
+}
+
+void tst_readouts::nearest_named_scale_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("nToOne");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("text");
+
+    const QString none = QStringLiteral("No common scale is near");
+    QTest::newRow("1/90") << 90.0 << false << false << "Nearest common scale: 1/87 HO, 3.33% smaller";
+    QTest::newRow("1/87.4 as computed") << 87.4 << false << false << "Nearest common scale: 1/87 HO, 0.46% smaller";
+    QTest::newRow("exactly listed") << 72.0 << false << false << "Exactly 1/72 aircraft, armour, figures";
+    QTest::newRow("0.05% smaller is exact") << 72.036 << false << false << "Exactly 1/72 aircraft, armour, figures";
+    QTest::newRow("0.05% larger is exact") << 71.964 << false << false << "Exactly 1/72 aircraft, armour, figures";
+    QTest::newRow("0.06% smaller") << 72.04 << false << false
+                                   << "Nearest common scale: 1/72 aircraft, armour, figures, 0.06% smaller";
+    QTest::newRow("0.06% larger") << 71.96 << false << false
+                                  << "Nearest common scale: 1/72 aircraft, armour, figures, 0.06% larger";
+    QTest::newRow("shared 1/48") << 48.0 << false << false << "Exactly 1/48 O (American) and aircraft";
+    QTest::newRow("shared 1/32, near") << 33.0 << false << false
+                                       << "Nearest common scale: 1/32 Gauge 1 and aircraft, cars, 3.03% smaller";
+    QTest::newRow("tie goes to the smaller n") << 33.5 << false << false
+                                               << "Nearest common scale: 1/32 Gauge 1 and aircraft, cars, 4.48% smaller";
+    QTest::newRow("tie between 148 and 160") << 154.0 << false << false
+                                             << "Nearest common scale: 1/148 N (British), 3.9% smaller";
+    QTest::newRow("1/76.2 comma") << 76.2 << false << true << "Exactly 1/76,2 OO";
+    QTest::newRow("1/80 comma") << 80.0 << false << true << "Nearest common scale: 1/76,2 OO, 4,75% smaller";
+    QTest::newRow("exactly 10% larger") << 200.0 << false << false << "Nearest common scale: 1/220 Z, 10% larger";
+    QTest::newRow("just within 10% larger") << 200.1 << false << false << "Nearest common scale: 1/220 Z, 9.95% larger";
+    QTest::newRow("just beyond 10% larger") << 199.9 << false << false << none;
+    QTest::newRow("10% smaller as written") << 700.0 / 0.9 << false << false
+                                            << "Nearest common scale: 1/700 ships (waterline), 10% smaller";
+    QTest::newRow("just beyond 10% smaller") << 778.0 << false << false << none;
+    QTest::newRow("1/1000") << 1000.0 << false << false << none;
+    QTest::newRow("just within 10% of 1/12") << 10.91 << false << false
+                                              << "Nearest common scale: 1/12 figures, motorcycles, dolls' houses, 9.99% larger";
+    QTest::newRow("just beyond 10% of 1/12") << 10.9 << false << false << none;
+    QTest::newRow("1/1") << 1.0 << false << false << none;
+    QTest::newRow("1/1 from the N/1 side") << 1.0 << true << false << none;
+    QTest::newRow("72/1") << 72.0 << true << false << none;
+    QTest::newRow("zero") << 0.0 << false << false << none;
+    QTest::newRow("negative") << -72.0 << false << false << none;
+    QTest::newRow("infinite") << inf << false << false << none;
+    QTest::newRow("not a number") << std::nan("") << false << false << none;
+}
+
+void tst_readouts::nearest_named_scale()
+{
+    QFETCH(double, ratio);
+    QFETCH(bool, nToOne);
+    QFETCH(bool, comma);
+    QFETCH(QString, text);
+    QCOMPARE(q(nearestScaleText(ratio, nToOne ? RatioForm::NToOne : RatioForm::OneToN, comma ? german : english)),
+             text);
+}
+
+void tst_readouts::every_listed_scale_reads_exactly()
+{
+    for (const NamedScaleSection& section : namedScaleSections)
+        for (const NamedScale& item : section.items) {
+            const QString text = q(nearestScaleText(item.n, RatioForm::OneToN, german));
+            QVERIFY2(text.startsWith(QStringLiteral("Exactly 1/") + q(scaleBoxText(item, german)) + u' '),
+                     qPrintable(text));
+            QVERIFY2(text.contains(q(item.name)), qPrintable(text));
+        }
+}
+
+void tst_readouts::enlargement_of_a_conversion_data()
+{
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("desired");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("1/72 to 1/48") << 72.0 << 48.0 << false << "Enlarge to 150%";
+    QTest::newRow("1/48 to 1/72") << 48.0 << 72.0 << false << "Reduce to 66.67%";
+    QTest::newRow("1/48 to 1/72, comma") << 48.0 << 72.0 << true << "Reduce to 66,67%";
+    QTest::newRow("1/87 to 1/76.2, comma") << 87.0 << 76.2 << true << "Enlarge to 114,17%";
+    QTest::newRow("equal scales") << 72.0 << 72.0 << false << "Same size (100%)";
+    QTest::newRow("1/1 to 1/1") << 1.0 << 1.0 << false << "Same size (100%)";
+    QTest::newRow("rounds to 100%") << 100000.0 << 99999.99 << false << "Same size (100%)";
+    QTest::newRow("just enlarges") << 100.0 << 99.99 << false << "Enlarge to 100.01%";
+    QTest::newRow("just reduces") << 99.99 << 100.0 << false << "Reduce to 99.99%";
+    QTest::newRow("half hundredth to even down") << 1.0 << 800.0 << false << "Reduce to 0.12%";
+    QTest::newRow("half hundredth to even up") << 3.0 << 800.0 << false << "Reduce to 0.38%";
+    QTest::newRow("current scale 0") << 0.0 << 72.0 << false << "Reduce to 0%";
+    QTest::newRow("both negative") << -72.0 << -48.0 << false << "Enlarge to 150%";
+    QTest::newRow("negative factor") << -72.0 << 48.0 << false << "";
+    QTest::newRow("desired scale 0") << 72.0 << 0.0 << false << "";
+    QTest::newRow("both 0") << 0.0 << 0.0 << false << "";
+    QTest::newRow("percentage beyond the doubles") << 1e307 << 0.1 << false << "Enlarge to 1E+310%";
+    QTest::newRow("largest factor, comma") << largest << 1.0 << true << "Enlarge to 1,79769313486232E+310%";
+}
+
+void tst_readouts::enlargement_of_a_conversion()
+{
+    QFETCH(double, current);
+    QFETCH(double, desired);
+    QFETCH(bool, comma);
+    QFETCH(QString, text);
+    QCOMPARE(q(enlargementText(current, desired, comma ? german : english)), text);
+}
+
+QTEST_APPLESS_MAIN(tst_readouts)
+#include "tst_readouts.moc"
