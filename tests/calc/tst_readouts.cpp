@@ -7,8 +7,10 @@
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace pelvaro::calc;
 
