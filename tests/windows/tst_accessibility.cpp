@@ -83,7 +83,7 @@ QStringList breachesOf(QObject* window, const Roles& roles)
             breaches << u"%1 is a control without a name"_qs.arg(label(node));
             continue;
         }
-        const QPair key {name, node->text(QAccessible::Description)};
+        const QPair<QString, QString> key {name, node->text(QAccessible::Description)};
         if (QAccessibleInterface* twin = seen.value(key))
             breaches << u"%1 and %2 share name and description"_qs.arg(label(twin), label(node));
         seen.insert(key, node);
