@@ -209,31 +209,40 @@ inline const QList<Computation> computations {
     {u"frmConversion"_qs, {{u"txtCurrent"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}, {u"txtScale2"_qs, u"48"_qs}}, u"cmdCalcConvert"_qs},
 };
 
-// Hands the modal box that the next step opens to `inspect`, then closes it
-// whatever `inspect` found, so a failed check never leaves a modal loop
-// running (the test would hang instead of failing). A timer polls for it, not
-// a loop of waits: the box may open inside any event loop, a waiting
-// poller's own too, and a poller blocked under the box would never see it.
-inline void whenModalShown(std::function<void(QWidget*)> inspect)
+// Hands the window that the next step brings up (as `current` finds it) to
+// `inspect`, then closes it whatever `inspect` found, so a failed check never
+// leaves a modal loop running (the test would hang instead of failing). A
+// timer polls for it, not a loop of waits: the window may open inside any
+// event loop, a waiting poller's own too, and a poller blocked under it would
+// never see it. `missing` runs if none comes up in time.
+inline void whenUp(QWidget* (*current)(), std::function<void(QWidget*)> inspect, std::function<void()> missing = {})
 {
-    ModalWatchdog::instance().expect();
     auto* poll = new QTimer(qApp);
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline = QDeadlineTimer(5000), inspect = std::move(inspect)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && !deadline.hasExpired())
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, current, deadline = QDeadlineTimer(5000), inspect = std::move(inspect), missing = std::move(missing)] {
+        QWidget* window = current();
+        if (!window && !deadline.hasExpired())
             return;
         poll->stop();
         poll->deleteLater();
-        if (!modal) {
-            ModalWatchdog::instance().unexpect();
-            qWarning("no modal window came up");
+        if (!window) {
+            if (missing)
+                missing();
+            qWarning("no window came up");
             return;
         }
-        const auto closeIt = qScopeGuard([modal] { modal->close(); });
-        inspect(modal);
+        const auto closeIt = qScopeGuard([window] { window->close(); });
+        inspect(window);
     });
     poll->start();
+}
+
+// The modal box that the next step opens, announced to the watchdog.
+inline void whenModalShown(std::function<void(QWidget*)> inspect)
+{
+    ModalWatchdog::instance().expect();
+    whenUp(&QApplication::activeModalWidget, std::move(inspect), [] { ModalWatchdog::instance().unexpect(); });
 }
 
 // Lets what the steps so far have set going happen: posted events, pending

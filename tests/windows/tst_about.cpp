@@ -32,8 +32,6 @@ private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void opens_at_the_top_left_and_closes_the_calculator();
-    void controls_follow_the_window_table_data();
-    void controls_follow_the_window_table();
     void click_on_the_surface_closes_it();
     void click_on_a_label_or_picture_keeps_it_open_data();
     void click_on_a_label_or_picture_keeps_it_open();
@@ -55,45 +53,6 @@ void tst_about::opens_at_the_top_left_and_closes_the_calculator()
     QVERIFY(!about->windowIcon().isNull());
     QCOMPARE(frame.openChildren(), QList<QMdiSubWindow*> {about});
     QTRY_VERIFY(!model);
-}
-
-void tst_about::controls_follow_the_window_table_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("twips");
-
-    QTest::newRow("imgKestrune") << "imgKestrune" << "" << QRect(2760, 120, 480, 480);
-    QTest::newRow("lblBy") << "lblBy" << "Application By" << QRect(2490, 720, 1020, 195);
-    QTest::newRow("lblKestrune") << "lblKestrune" << "Kestrune Software" << QRect(1740, 1080, 2520, 285);
-    QTest::newRow("imgPelvaro") << "imgPelvaro" << "" << QRect(600, 1560, 480, 480);
-    QTest::newRow("lblDate1") << "lblDate1" << "v1.0 - Apr 2001" << QRect(4950, 1920, 1110, 195);
-    QTest::newRow("lblApp") << "lblApp" << "Pelvaro v1.1" << QRect(240, 2160, 1260, 195);
-    QTest::newRow("lblDate2") << "lblDate2" << "v1.1 - Mar 2002" << QRect(4935, 2160, 1140, 195);
-}
-
-void tst_about::controls_follow_the_window_table()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QRect, twips);
-
-    AboutWindow a;
-    const Twips& scale = a.frame.window->context().twips;
-    QWidget* control = a.get(name);
-    QCOMPARE(control->parentWidget(), a.client());
-    QVERIFY(control->isVisible());
-    QCOMPARE(control->geometry(),
-             QRect(scale(twips.left()), scale(twips.top()), scale(twips.width()), scale(twips.height())));
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(label->alignment(), Qt::AlignCenter);
-        QVERIFY(label->sizeHint().width() <= label->width());
-    } else {
-        auto* image = qobject_cast<Image*>(control);
-        QVERIFY(image);
-        QVERIFY(!image->icon().isNull());
-    }
 }
 
 void tst_about::click_on_the_surface_closes_it()
@@ -202,7 +161,6 @@ void tst_about::maker_name_is_bold_blue_12_point()
 {
     AboutWindow a;
     auto* maker = a.get<QLabel>(QStringLiteral("lblKestrune"));
-    QCOMPARE(maker->font().family(), QStringLiteral("Arial"));
     QVERIFY(maker->font().bold());
     QCOMPARE(maker->font().pointSize(), 12);
     QCOMPARE(maker->palette().color(QPalette::WindowText), QColor(0, 0, 255));

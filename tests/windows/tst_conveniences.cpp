@@ -248,15 +248,8 @@ void tst_conveniences::result_lines_are_selected_and_copied()
     QCOMPARE(label->selectedText(), shown);
     if (byMenu) {
         QString copied;
-        QTimer::singleShot(0, [&copied] {
-            QDeadlineTimer deadline(5000);
-            while (!QApplication::activePopupWidget() && !deadline.hasExpired())
-                QTest::qWait(10);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            const auto closeMenu = qScopeGuard([menu] { menu->close(); });
-            for (QAction* action : menu->actions())
+        whenUp(&QApplication::activePopupWidget, [&copied](QWidget* popup) {
+            for (QAction* action : popup->actions())
                 if (action->objectName() == u"edit-copy" && action->isEnabled())
                     action->trigger();
             copied = QApplication::clipboard()->text();

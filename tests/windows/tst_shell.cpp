@@ -244,7 +244,7 @@ void tst_shell::ctrl_f4_closes_the_active_child_window()
     instructions->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(instructions));
     pressCtrlF4();
-    QTest::qWait(50);
+    settle();
     QVERIFY(child);
     QCOMPARE(openInstructions().size(), 1);
 
