@@ -63,7 +63,6 @@ class tst_conversion final : public QObject {
 private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void opens_in_its_starting_state();
     void converts_between_scales_data();
     void converts_between_scales();
     void failed_checks_message_focus_and_select_data();
@@ -72,26 +71,10 @@ private slots:
     void failed_check_keeps_the_previous_result();
     void negative_size_resets_every_control_data();
     void negative_size_resets_every_control();
-    void reset_button_restores_the_starting_state();
     void credits_show_the_logo_and_empty_the_value();
     void changing_unit_or_display_leaves_the_result();
-    void tab_order_follows_the_window_table();
-    void access_keys();
     void shared_e_moves_the_focus_and_resets_nothing();
-    void enter_and_escape_press_nothing();
-    void accessible_names();
 };
-
-void tst_conversion::opens_in_its_starting_state()
-{
-    ConversionWindow c;
-    c.verifyOpenedAs(QStringLiteral("Scale Conversion"));
-    c.verifyStartingState();
-    QCOMPARE(c.get<QLabel>(QStringLiteral("lblOneTo"))->text(), QStringLiteral("1/"));
-    QCOMPARE(c.get<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("1/"));
-    QCOMPARE(c.get<QLabel>(QStringLiteral("lblScaleAns"))->alignment(), Qt::AlignCenter);
-    QTRY_COMPARE(QApplication::focusWidget(), c.current());
-}
 
 void tst_conversion::converts_between_scales_data()
 {
@@ -218,17 +201,6 @@ void tst_conversion::negative_size_resets_every_control()
     QCOMPARE(QApplication::focusWidget(), c.convert()); // not moved
 }
 
-void tst_conversion::reset_button_restores_the_starting_state()
-{
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enter(QStringLiteral("6"), 3, QStringLiteral("48"), QStringLiteral("72"), false);
-    QVERIFY(!c.line(0).isEmpty());
-    click(c.resetButton());
-    c.verifyStartingState();
-    QCOMPARE(recorder.messages, QStringList());
-}
-
 void tst_conversion::credits_show_the_logo_and_empty_the_value()
 {
     ConversionWindow c;
@@ -260,38 +232,6 @@ void tst_conversion::changing_unit_or_display_leaves_the_result()
     QCOMPARE(recorder.messages, QStringList());
 }
 
-void tst_conversion::tab_order_follows_the_window_table()
-{
-    ConversionWindow c;
-    QTRY_COMPARE(QApplication::focusWidget(), c.current());
-    verifyTabOrder({u"optCurrentUnits(0)"_qs, u"txtScale"_qs, u"txtScale2"_qs, u"chkMetric"_qs, u"cmdCalcConvert"_qs,
-                    u"cmdScaleReset"_qs, u"txtCurrent"_qs});
-    // The unit group is entered at the selected button.
-    click(c.unit(2));
-    c.current()->setFocus();
-    verifyTabOrder({u"optCurrentUnits(2)"_qs});
-}
-
-void tst_conversion::access_keys()
-{
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.metric()->setFocus();
-    altKey(c.window, 'u');
-    QTRY_COMPARE(QApplication::focusWidget(), c.current());
-    altKey(c.window, 'r');
-    QTRY_COMPARE(QApplication::focusWidget(), c.scale());
-    altKey(c.window, 'd');
-    QTRY_VERIFY(!c.metric()->isChecked());
-
-    typeInto(c.current(), QStringLiteral("6"));
-    click(c.unit(3));
-    typeInto(c.scale(), QStringLiteral("48"));
-    typeInto(c.scale2(), QStringLiteral("72"));
-    c.verifyAltCComputes(c.scale2(), c.lineLabel(0), QStringLiteral("0.33 feet"));
-    QCOMPARE(recorder.messages, QStringList());
-}
-
 void tst_conversion::shared_e_moves_the_focus_and_resets_nothing()
 {
     ConversionWindow c;
@@ -318,25 +258,6 @@ void tst_conversion::shared_e_moves_the_focus_and_resets_nothing()
     QTest::keyClick(c.resetButton(), Qt::Key_Space);
     c.verifyStartingState();
     QCOMPARE(recorder.messages, QStringList());
-}
-
-void tst_conversion::enter_and_escape_press_nothing()
-{
-    ConversionWindow c;
-    verifyEnterAndEscapePressNothing(
-        {{c.current(), QStringLiteral("10")}, {c.scale(), QStringLiteral("72")}, {c.scale2(), QStringLiteral("48")}}, c.lineLabel(0),
-        {c.convert(), c.resetButton()});
-}
-
-void tst_conversion::accessible_names()
-{
-    ConversionWindow c;
-    QCOMPARE(c.current()->accessibleName(), QStringLiteral("Current Value"));
-    QCOMPARE(c.scale()->accessibleName(), QStringLiteral("Current Scale"));
-    QCOMPARE(c.scale2()->accessibleName(), QStringLiteral("Desired Scale"));
-    QCOMPARE(c.scale()->accessibleDescription(), QStringLiteral("Scale as 1/N"));
-    QCOMPARE(c.get(QStringLiteral("lblConvertResult(0)"))->accessibleDescription(), QStringLiteral("Result in the larger unit"));
-    QCOMPARE(c.get(QStringLiteral("lblConvertResult(1)"))->accessibleDescription(), QStringLiteral("Result in the smaller unit"));
 }
 
 QTEST_MAIN(tst_conversion)

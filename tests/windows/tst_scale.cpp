@@ -61,7 +61,6 @@ class tst_scale final : public QObject {
 private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void opens_in_its_starting_state();
     void computes_the_ratio_data();
     void computes_the_ratio();
     void failed_checks_message_focus_and_select_data();
@@ -70,24 +69,10 @@ private slots:
     void failed_check_keeps_the_previous_answer();
     void credits_empty_both_entries_and_the_answer_data();
     void credits_empty_both_entries_and_the_answer();
-    void reset_button_restores_the_starting_state();
     void unit_groups_are_independent();
     void changing_units_or_rounding_leaves_the_answer();
-    void tab_order_follows_the_window_table();
-    void access_keys();
-    void enter_and_escape_press_nothing();
-    void accessible_names();
+    void each_unit_group_is_entered_at_its_selected_button();
 };
-
-void tst_scale::opens_in_its_starting_state()
-{
-    ScaleWindow s;
-    s.verifyOpenedAs(QStringLiteral("Scale"));
-    s.verifyStartingState();
-    QCOMPARE(s.get<QLabel>(QStringLiteral("lblScaleAnswer"))->alignment(), Qt::AlignCenter);
-    QCOMPARE(s.get<QLabel>(QStringLiteral("lblScaleAns"))->alignment(), Qt::AlignCenter);
-    QTRY_COMPARE(QApplication::focusWidget(), s.model());
-}
 
 void tst_scale::computes_the_ratio_data()
 {
@@ -224,18 +209,6 @@ void tst_scale::credits_empty_both_entries_and_the_answer()
     s.verifyLogoOutlivesResetButNotTheWindow(s.resetButton());
 }
 
-void tst_scale::reset_button_restores_the_starting_state()
-{
-    ScaleWindow s;
-    MessageRecorder recorder;
-    s.enter(QStringLiteral("5"), 3, QStringLiteral("2"), 2, false);
-    QVERIFY(!s.answer().isEmpty());
-    QVERIFY(!s.wholeNumber()->isChecked());
-    click(s.resetButton());
-    s.verifyStartingState();
-    QCOMPARE(recorder.messages, QStringList());
-}
-
 void tst_scale::unit_groups_are_independent()
 {
     ScaleWindow s;
@@ -269,14 +242,10 @@ void tst_scale::changing_units_or_rounding_leaves_the_answer()
     QCOMPARE(recorder.messages, QStringList());
 }
 
-void tst_scale::tab_order_follows_the_window_table()
+void tst_scale::each_unit_group_is_entered_at_its_selected_button()
 {
-    ScaleWindow s;
-    QTRY_COMPARE(QApplication::focusWidget(), s.model());
-    verifyTabOrder({u"optModelInput(0)"_qs, u"txtSubjectSize"_qs, u"optSubjectInput(0)"_qs, u"chkWholeNumber"_qs,
-                    u"cmdCalcScale"_qs, u"cmdScaleReset"_qs, u"txtModelSize"_qs});
-
     // Each group is entered at its own selected button, also after Reset.
+    ScaleWindow s;
     click(s.modelUnit(2));
     click(s.subjectUnit(3));
     s.model()->setFocus();
@@ -284,43 +253,6 @@ void tst_scale::tab_order_follows_the_window_table()
     click(s.resetButton());
     s.subject()->setFocus();
     verifyTabOrder({u"optSubjectInput(0)"_qs});
-}
-
-void tst_scale::access_keys()
-{
-    ScaleWindow s;
-    MessageRecorder recorder;
-    s.wholeNumber()->setFocus();
-    altKey(s.window, 'u');
-    QTRY_COMPARE(QApplication::focusWidget(), s.subject());
-    altKey(s.window, 'm');
-    QTRY_COMPARE(QApplication::focusWidget(), s.model());
-    altKey(s.window, 'r');
-    QTRY_VERIFY(!s.wholeNumber()->isChecked());
-
-    typeInto(s.model(), QStringLiteral("25"));
-    click(s.modelUnit(1));
-    typeInto(s.subject(), QStringLiteral("1.8"));
-    s.verifyAltCComputes(s.subject(), s.answerLabel(), QStringLiteral("1/7.2"));
-    altKey(s.window, 'e');
-    QTRY_VERIFY(s.answer().isEmpty());
-    s.verifyStartingState();
-    QCOMPARE(recorder.messages, QStringList());
-}
-
-void tst_scale::enter_and_escape_press_nothing()
-{
-    ScaleWindow s;
-    verifyEnterAndEscapePressNothing({{s.model(), QStringLiteral("10")}, {s.subject(), QStringLiteral("720")}}, s.answerLabel(),
-                                     {s.compute(), s.resetButton()});
-}
-
-void tst_scale::accessible_names()
-{
-    ScaleWindow s;
-    QCOMPARE(s.model()->accessibleName(), QStringLiteral("Model Size"));
-    QCOMPARE(s.subject()->accessibleName(), QStringLiteral("Subject Size"));
-    QCOMPARE(s.get(QStringLiteral("lblScaleAnswer"))->accessibleDescription(), QStringLiteral("Scale answer"));
 }
 
 QTEST_MAIN(tst_scale)

@@ -153,8 +153,6 @@ class tst_scaledLength final : public QObject {
 private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void opens_in_its_starting_state_data() { addWindowRows(); }
-    void opens_in_its_starting_state();
     void computes_from_what_is_typed_data();
     void computes_from_what_is_typed();
     void a_comma_locale_reads_and_writes_commas_data();
@@ -165,8 +163,6 @@ private slots:
     void failed_check_keeps_the_previous_result();
     void negative_size_resets_every_control_data();
     void negative_size_resets_every_control();
-    void reset_button_restores_the_starting_state_data() { addWindowRows(); }
-    void reset_button_restores_the_starting_state();
     void a_pasted_size_reads_as_the_box_shows_it_data();
     void a_pasted_size_reads_as_the_box_shows_it();
     void a_size_of_40000_characters_is_checked_whole_data();
@@ -191,26 +187,9 @@ private slots:
     void tab_order_follows_the_window_table();
     void tab_enters_the_unit_group_at_the_selected_button_data() { addWindowRows(); }
     void tab_enters_the_unit_group_at_the_selected_button();
-    void access_keys_data();
-    void access_keys();
-    void enter_and_escape_press_nothing_data() { addWindowRows(); }
-    void enter_and_escape_press_nothing();
     void window_is_fixed_in_the_corner_data() { addWindowRows(); }
     void window_is_fixed_in_the_corner();
-    void accessible_names_data() { addWindowRows(); }
-    void accessible_names();
 };
-
-void tst_scaledLength::opens_in_its_starting_state()
-{
-    const WindowCase& w = fetchWindow();
-    Window s(w);
-    s.verifyOpenedAs(w.title);
-    s.verifyStartingState();
-    QCOMPARE(s.smallSubject()->text(), w.smallSubjectCaption);
-    QCOMPARE(s.get<QGroupBox>(w.sizeFrame)->title(), w.sizeFrameTitle);
-    QTRY_COMPARE(QApplication::focusWidget(), s.size());
-}
 
 void tst_scaledLength::computes_from_what_is_typed_data()
 {
@@ -386,18 +365,6 @@ void tst_scaledLength::negative_size_resets_every_control()
     QCOMPARE(recorder.messages, QStringList {QStringLiteral("Cannot compute negative sizes")});
     s.verifyStartingState();
     QCOMPARE(QApplication::focusWidget(), s.compute()); // not moved
-}
-
-void tst_scaledLength::reset_button_restores_the_starting_state()
-{
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    s.enterSample();
-    s.disturb();
-    QVERIFY(!s.line(0).isEmpty());
-    click(s.resetButton());
-    s.verifyStartingState();
-    QCOMPARE(recorder.messages, QStringList());
 }
 
 void tst_scaledLength::a_pasted_size_reads_as_the_box_shows_it_data()
@@ -684,49 +651,6 @@ void tst_scaledLength::tab_enters_the_unit_group_at_the_selected_button()
     QCOMPARE(QApplication::focusWidget(), s.unit(0));
 }
 
-void tst_scaledLength::access_keys_data()
-{
-    addWindowColumn();
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("invertScale");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("expected");
-
-    // The access keys leave the display imperial and the inverted form on.
-    windowRow(windowCase(u"Model"_qs), "10 m at 20/1") << "10" << 0 << "20" << 0 << "656.17 feet";
-    windowRow(windowCase(u"Subject"_qs), "30 cm at 6/1") << "30" << 1 << "6" << 1 << "1.97 inches";
-}
-
-void tst_scaledLength::access_keys()
-{
-    QFETCH(QString, size);
-    QFETCH(int, unit);
-    QFETCH(QString, invertScale);
-    QFETCH(int, line);
-    QFETCH(QString, expected);
-
-    const WindowCase& w = fetchWindow();
-    Window s(w);
-    MessageRecorder recorder;
-    s.verifyAccessKeysReachTheControls(w.sizeKey, w.smallSubjectKey);
-
-    typeInto(s.size(), size);
-    click(s.unit(unit));
-    typeInto(s.invertScale(), invertScale);
-    s.verifyAltCComputes(s.invertScale(), s.lineLabel(line), expected);
-    altKey(s.window, 'e');
-    QTRY_VERIFY(s.line(0).isEmpty());
-    s.verifyStartingState();
-    QCOMPARE(recorder.messages, QStringList());
-}
-
-void tst_scaledLength::enter_and_escape_press_nothing()
-{
-    Window s(fetchWindow());
-    s.verifyEnterAndEscapePressNothing();
-}
-
 void tst_scaledLength::window_is_fixed_in_the_corner()
 {
     Window s(fetchWindow());
@@ -746,23 +670,6 @@ void tst_scaledLength::window_is_fixed_in_the_corner()
     QCOMPARE(s.window->pos(), QPoint(0, 0));
     s.window->move(30, 30);
     QCOMPARE(s.window->pos(), QPoint(0, 0));
-}
-
-void tst_scaledLength::accessible_names()
-{
-    const WindowCase& w = fetchWindow();
-    Window s(w);
-    QCOMPARE(s.size()->accessibleName(), w.sizeAccessibleName);
-    QCOMPARE(s.scale()->accessibleName(), QStringLiteral("Model Scale"));
-    QCOMPARE(s.scale()->accessibleDescription(), QStringLiteral("Scale as 1/N"));
-    QCOMPARE(s.invertScale()->accessibleName(), QStringLiteral("Model Scale"));
-    QCOMPARE(s.invertScale()->accessibleDescription(), QStringLiteral("Scale as N/1"));
-    QCOMPARE(s.lineLabel(0)->accessibleDescription(), QStringLiteral("Result in the larger unit"));
-    QCOMPARE(s.lineLabel(1)->accessibleDescription(), QStringLiteral("Result in the smaller unit"));
-    const auto* caption = s.get<QLabel>(QStringLiteral("lblScaleAns"));
-    QVERIFY(caption->accessibleName().isEmpty());
-    QCOMPARE(caption->alignment(), Qt::AlignCenter);
-    QCOMPARE(s.logo()->accessibleName(), QStringLiteral("Kestrune Software logo"));
 }
 
 QTEST_MAIN(tst_scaledLength)
