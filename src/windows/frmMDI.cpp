@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 namespace pelvaro {
@@ -43,6 +42,46 @@ private:
 
 } // namespace
 
+MenuBar::MenuBar(QWidget* parent)
+    : QMenuBar(parent)
+{
+    // A command chosen: the keyboard goes back, unless the command moved it.
+    connect(this, &QMenuBar::triggered, this, [this] {
+        if (m_returnTo)
+            giveKeyboardBack();
+    });
+}
+
+void MenuBar::takeKeyboard()
+{
+    m_returnTo = QApplication::focusWidget();
+    setFocus(Qt::MenuBarFocusReason);
+}
+
+void MenuBar::keyPressEvent(QKeyEvent* event)
+{
+    QMenuBar::keyPressEvent(event);
+    // Escape with no menu open gives the keyboard back where F10 took it.
+    if (event->matches(QKeySequence::Cancel) && m_returnTo && !QApplication::activePopupWidget())
+        giveKeyboardBack();
+}
+
+void MenuBar::focusOutEvent(QFocusEvent* event)
+{
+    // A menu it opens takes the keyboard for a while; anything else ends it.
+    if (event->reason() != Qt::PopupFocusReason)
+        m_returnTo = nullptr;
+    QMenuBar::focusOutEvent(event);
+}
+
+void MenuBar::giveKeyboardBack()
+{
+    if (QWidget* back = m_returnTo.data(); back && back->isVisible())
+        back->setFocus(Qt::OtherFocusReason);
+    else
+        clearFocus();
+}
+
 QPointF centredOrigin(QSizeF screen, QSizeF frame)
 {
     const float top = (static_cast<float>(screen.height()) - static_cast<float>(frame.height())) / 2.0f;
@@ -64,25 +103,16 @@ frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     setWindowTitle(QStringLiteral("Pelvaro"));
     setWindowIcon(applicationIcon());
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    setMenuBar(new MenuBar(this));
     setCentralWidget(m_mdi);
     buildMenus();
 
-    // F10 reaches the menus even while a calculator holds Alt+C for itself.
-    // It plays a lone Alt to the focused control, once the F10 key has been
-    // dealt with: the menu bar takes the keyboard and a letter opens a menu.
+    // F10 reaches the menus even while a calculator holds Alt+C for itself:
+    // it hands the keyboard to the menu bar, where a letter opens its menu
+    // and the arrows move between them.
     auto* menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);
-    connect(menuKey, &QAction::triggered, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            QWidget* target = focusWidget() ? focusWidget() : this;
-            QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-            override.ignore(); // unclaimed, so that it travels up to the frame
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-            for (QKeyEvent* event : {&override, &press, &release})
-                QCoreApplication::sendEvent(target, event);
-        });
-    });
+    connect(menuKey, &QAction::triggered, this, [this] { static_cast<MenuBar*>(menuBar())->takeKeyboard(); });
     addAction(menuKey);
 
     // Ctrl+F4 closes the active child window, as in any frame of child

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMargins>
 #include <QPointer>
 #include <QPointF>
@@ -17,6 +18,27 @@ class QMdiArea;
 namespace pelvaro {
 
 struct ChildWindowEntry;
+
+// The frame's menu bar, which F10 hands the keyboard to: a letter then opens
+// its menu, and Escape gives the keyboard back.
+class MenuBar final : public QMenuBar {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MenuBar)
+
+public:
+    explicit MenuBar(QWidget* parent);
+
+    void takeKeyboard();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void giveKeyboardBack();
+
+    QPointer<QWidget> m_returnTo;
+};
 
 // Where the frame's top-left corner goes so that it stands centred on the
 // screen, in twips and single precision; no clamping on a small screen.

@@ -296,6 +296,8 @@ void tst_shell::menus_open_by_f10_and_lone_alt_over_a_calculator()
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTest::keyClick(frame.window->menuBar(), Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
+        // The keyboard is back where it was.
+        QTRY_COMPARE(QApplication::focusWidget(), size);
     };
     openCalculateBy([&] { QTest::keyClick(size, Qt::Key_F10); });
     openCalculateBy([&] {
