@@ -11,7 +11,7 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev libxcb1-dev libfontconfig-dev fon
 # page and icons, and clang for the fuzz targets.
 CHECK_PACKAGES := xvfb xauth openbox xdotool xclip x11-utils imagemagick dbus dbus-x11 \
 	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev fakeroot file \
-	groff-base libxml2-utils clang libclang-rt-14-dev
+	groff-base libxml2-utils clang libclang-rt-14-dev libqt6svg6
 # What `make bench` needs beyond the build: Google Benchmark, the X
 # libraries of the event watcher, a private X server and session bus.
 BENCH_PACKAGES := libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev xvfb dbus util-linux

@@ -99,8 +99,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     fonts.finish();
 
+    pelvaro::platform::holdPluginsUntilFirstPaint();
     pelvaro::frmMDI frame;
-    pelvaro::platform::holdPluginsUntilPainted(&frame);
     frame.show();
     return QApplication::exec();
 }

@@ -4,35 +4,34 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QApplication>
-#include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 namespace pelvaro::platform {
 
 namespace {
 
-// Restores the plugin paths once the window it watches has been painted.
+// Restores the plugin paths once a window has been painted.
 class PluginHold final : public QObject {
 public:
-    PluginHold(QWidget* window, QStringList paths)
-        : QObject(window)
+    explicit PluginHold(QStringList paths)
+        : QObject(qApp)
         , m_paths(std::move(paths))
     {
-        window->installEventFilter(this);
+        qApp->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::UpdateRequest && watched->isWidgetType()) {
             // After the paint in hand, not inside it.
+            qApp->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 QCoreApplication::setLibraryPaths(m_paths);
                 deleteLater();
             });
-            parent()->removeEventFilter(this);
         }
         return false;
     }
@@ -43,7 +42,7 @@ private:
 
 } // namespace
 
-void holdPluginsUntilPainted(QWidget* window)
+void holdPluginsUntilFirstPaint()
 {
     // On X11 the platform, its theme, the input method and the style are
     // loaded by now, and nothing the frame shows needs a plugin: every picture
@@ -54,9 +53,13 @@ void holdPluginsUntilPainted(QWidget* window)
     if (QGuiApplication::platformName() != u"xcb")
         return;
     QApplication::style();
+    // The icon loader notes once whether an SVG icon engine exists: it is
+    // asked now, with the paths still in place, so that icon themes' SVG
+    // icons load after the hold.
+    (void)QIcon::themeName();
     const QStringList paths = QCoreApplication::libraryPaths();
     QCoreApplication::setLibraryPaths({});
-    new PluginHold(window, paths);
+    new PluginHold(paths);
 }
 
 } // namespace pelvaro::platform

@@ -10,7 +10,6 @@
 #include <optional>
 #include <thread>
 
-class QWidget;
 class QWindow;
 
 namespace pelvaro::platform {
@@ -32,9 +31,9 @@ private:
 };
 
 // Keeps Qt from asking every installed image plugin about the first picture
-// it reads until `window` has been painted once; after that every plugin
+// it reads until the first window has been painted; after that every plugin
 // loads as Qt wants (icon themes, image formats, input methods).
-void holdPluginsUntilPainted(QWidget* window);
+void holdPluginsUntilFirstPaint();
 
 // Asks the window manager how wide the decorations around `window` (created,
 // not yet mapped) will be, and calls `answer` once with them: at once where
