@@ -19,20 +19,11 @@ bench_session() {
         export PELVARO_BENCH_BUS=1
         exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
     fi
-    # -noreset: no server regeneration between runs, as on a desktop; a
-    # reset also re-makes the socket file, which may meanwhile be another
-    # server's when a stray lock-file cleanup let it take the same number.
-    bench_tmp=$(mktemp -d)
-    local fifo=$bench_tmp/displayfd
-    mkfifo "$fifo"
-    Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp -noreset 7>"$fifo" 2>"$bench_tmp/xvfb.log" &
-    bench_xvfb=$!
-    trap 'kill "$bench_xvfb" 2>/dev/null; wait "$bench_xvfb" 2>/dev/null; rm -rf "$bench_tmp"' EXIT
-    local display
-    read -r display <"$fifo"
-    export DISPLAY=:$display
-    export XDG_RUNTIME_DIR=$bench_tmp/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # The project's one desktop fixture, without a window manager here.
+    . "$(dirname "${BASH_SOURCE[0]}")/../tests/lib/desktop.sh"
+    trap desktop_cleanup EXIT
+    desktop_start 1280x1024 --no-wm
+    bench_tmp=$desktop_dir
     # Accessibility stays as a user without a screen reader has it: off.
     unset QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 }

@@ -14,7 +14,17 @@ program=$(realpath "${1:-$here/../build/user/src/pelvaro}")
 . "$here/../tests/lib/desktop.sh"
 trap desktop_cleanup EXIT
 
-settle() { sleep 0.6; }
+# Waits until the screen shows the same picture twice running: the program
+# has drawn what the last keys asked for (five seconds at most).
+settle() {
+    local previous="" current _
+    for _ in $(seq 50); do
+        current=$(import -window root rgb:- | md5sum)
+        [[ $current == "$previous" ]] && return 0
+        previous=$current
+        sleep 0.1
+    done
+}
 keys() { xdotool key --clearmodifiers "$@"; settle; }
 type_text() { xdotool type --delay 40 "$1"; settle; }
 # F10 and a menu's letter, then a command's: Alt+C is the compute button's

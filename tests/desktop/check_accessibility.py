@@ -24,7 +24,7 @@ import sys
 import tempfile
 import time
 
-from check_desktop import CheckFailed, Desktop, poll, run, visible_window
+from check_desktop import CheckFailed, Desktop, menu_opened, poll, run, visible_window
 
 # Qt joins the accessibility bus only when asked, or when a screen reader runs.
 os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -199,21 +199,21 @@ def do_steps(window, steps):
         time.sleep(0.1)
 
 
-def open_by_keys(row, first):
+def open_by_keys(desktop, row, first):
     """Calculate > the row's command by its access keys: Alt+C from the bare
     frame, F10 and C over a calculator, whose button keeps Alt+C."""
     if first:
         run("xdotool", "key", "--clearmodifiers", "alt+c")
     else:
         run("xdotool", "key", "--clearmodifiers", "F10")
-        time.sleep(0.2)
         run("xdotool", "key", "c")
-    time.sleep(0.2)
+    if not menu_opened(desktop):
+        raise CheckFailed("the Calculate menu did not open")
     run("xdotool", "key", row["letter"])
 
 
-def check_calculator(app, frame, row, first):
-    open_by_keys(row, first)
+def check_calculator(desktop, app, frame, row, first):
+    open_by_keys(desktop, row, first)
     window = poll(f"the {row['window']} window", lambda: named(frame, row["window"], pyatspi.ROLE_FRAME))
     entry = poll(f"the focus in {row['first']!r}", lambda: (f := focused(window)) and f.name == row["first"] and f)
     print(f"{row['window']}: opened, the focus in {entry.name!r}")
@@ -252,7 +252,7 @@ def check_calculator(app, frame, row, first):
     # The same command again only brings the window forward: the focus where
     # it was, the results as they were.
     shown = [c.name for c in result_lines(window)]
-    open_by_keys(row, False)
+    open_by_keys(desktop, row, False)
     control = poll("the focus back in the window", lambda: focused(window))
     if row["focus"] is not None and control.name != row["focus"]:
         raise CheckFailed(f"{row['window']}: opened again, the focus is in {control.name!r}, not {row['focus']!r}")
@@ -281,7 +281,7 @@ def check_keypad_in_a_comma_locale(desktop):
     app = poll("the program on the accessibility bus", application, timeout=20)
     frame = top_level(app, "Pelvaro", WINDOW_ROLES)
     row = CALCULATORS[0]
-    open_by_keys(row, True)
+    open_by_keys(desktop, row, True)
     window = poll("the Model window", lambda: named(frame, "Model", pyatspi.ROLE_FRAME))
     size = poll("the focus in the size", lambda: (f := focused(window)) and f.name == row["first"] and f)
     do_steps(window, [("type", "1"), ("key", "KP_Decimal"), ("type", "5"), ("key", "alt+m"), ("type", "1"),
@@ -301,7 +301,7 @@ def check(desktop):
     if frame is None:
         raise CheckFailed("the frame is not a window on the accessibility bus")
     for index, row in enumerate(CALCULATORS):
-        check_calculator(app, frame, row, index == 0)
+        check_calculator(desktop, app, frame, row, index == 0)
     check_instructions(app, frame)
     if not desktop.program_alive():
         raise CheckFailed("the program ended")

@@ -27,6 +27,7 @@ import tempfile
 import time
 
 SCREEN = (1280, 1024)
+DESKTOP_SH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib", "desktop.sh")
 
 
 class CheckFailed(Exception):
@@ -73,29 +74,31 @@ class Desktop:
 
     def start(self):
         self.tmp = tempfile.TemporaryDirectory(prefix="pelvaro-desktop-")
-        read_end, write_end = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        os.close(write_end)
-        with os.fdopen(read_end) as display:
-            number = display.readline().strip()
-        if not number:
-            raise CheckFailed("Xvfb did not start")
-        os.environ["DISPLAY"] = f":{number}"
+        # The project's one desktop fixture, Xvfb and openbox, kept until stopped.
+        server = subprocess.Popen(["bash", DESKTOP_SH, "serve", f"{SCREEN[0]}x{SCREEN[1]}"],
+                                  stdout=subprocess.PIPE, text=True)
+        self.processes.append(server)
+        display = server.stdout.readline().strip()
+        if not display:
+            raise CheckFailed("the desktop did not start")
+        os.environ["DISPLAY"] = display
         runtime = os.path.join(self.tmp.name, "runtime")
         os.mkdir(runtime, 0o700)
         os.environ["XDG_RUNTIME_DIR"] = runtime
-        poll("the X server", lambda: run("xprop", "-root") is not None)
-        self.start_window_manager()
-        # Every map and move of a top-level window, from before the program starts.
+        # Every map and move of a top-level window, from before the program
+        # starts; the recorder is listening once a change of the root's
+        # properties reaches its log.
         self.events_path = os.path.join(self.tmp.name, "structure-events")
         with open(self.events_path, "w") as events:
-            self.recorder = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+            self.recorder = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure",
+                                              "-event", "property"],
                                              stdout=events, stderr=subprocess.DEVNULL)
         self.processes.append(self.recorder)
-        time.sleep(0.2)  # to select its events; a miss shows as no map of the frame
+
+        def recording():
+            run("xprop", "-root", "-f", "_PELVARO_PROBE", "8s", "-set", "_PELVARO_PROBE", "1")
+            return "_PELVARO_PROBE" in self.structure_events()
+        poll("the event recorder", recording)
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
         env.pop("QT_STYLE_OVERRIDE", None)
         if self.style:
@@ -103,24 +106,6 @@ class Desktop:
         env.update(self.environment)
         self.processes.append(subprocess.Popen([self.program], env=env, stdout=subprocess.DEVNULL))
         return self
-
-    def start_window_manager(self):
-        # Under load a freshly started server has been seen to turn a first
-        # client away; openbox then ends at once and is started again.
-        log_path = os.path.join(self.tmp.name, "openbox.log")
-        for _ in range(3):
-            with open(log_path, "w") as log:
-                openbox = subprocess.Popen(["openbox", "--sm-disable"], stdout=log, stderr=log)
-            self.processes.append(openbox)
-            try:
-                poll("openbox", lambda: openbox.poll() is not None
-                     or "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root"))
-            except CheckFailed:
-                break
-            if openbox.poll() is None:
-                return
-        with open(log_path) as log:
-            raise CheckFailed(f"openbox did not start: {log.read()}")
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
@@ -208,15 +193,15 @@ def places_once_mapped(events, window):
 def check_centring(desktop):
     client = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
     poll("the frame extents", lambda: frame_extents(client))
-    # Settled: the window manager has placed it, and any late move is done.
-    time.sleep(1.0)
+    frame = "0x%x" % int(top_level_ancestor(hex(int(client))), 16)
+    poll("the frame's map in the event log", lambda: f"window {frame}," in "".join(
+        block for block in desktop.structure_events().split("\n\n") if block.startswith("MapNotify")))
     x, y, width, height = outer_rect(client)
     want_x, want_y = (SCREEN[0] - width) / 2, (SCREEN[1] - height) / 2
     print(f"outer {width}x{height} at {x},{y}; centred is {want_x},{want_y}; extents {frame_extents(client)}")
     if abs(x - want_x) > 1 or abs(y - want_y) > 1:
         raise CheckFailed(f"the frame's outer rectangle is at {x},{y}, not at {want_x},{want_y}")
     # Shown in one place only: it never appears elsewhere first and jumps.
-    frame = "0x%x" % int(top_level_ancestor(hex(int(client))), 16)
     places = places_once_mapped(desktop.structure_events(), frame)
     if any(place != (x, y) for place in places):
         raise CheckFailed(f"the frame moved after it was mapped: {places}")
@@ -227,9 +212,10 @@ def check_instructions(desktop):
     poll("the frame to be active", lambda: active_window() == frame)
 
     def open_instructions(time_round):
-        for attempt in range(3):
+        for _ in range(3):
             run("xdotool", "key", "--clearmodifiers", "alt+a")
-            time.sleep(0.3 * (attempt + 1))  # for the menu to open, longer on a busy machine
+            if not menu_opened(desktop):
+                continue
             run("xdotool", "key", "i")
             try:
                 window = poll("the Instructions window", lambda: visible_window("Pelvaro - Instructions"), timeout=3)
@@ -257,6 +243,20 @@ def check_instructions(desktop):
     if not desktop.program_alive():
         raise CheckFailed("the program ended")
     print("the Instructions window was active both times")
+
+
+def menu_opened(desktop):
+    """Waits for a menu of the program to be up (a visible window that the
+    window manager does not frame); False if none came."""
+    def menu():
+        for window in run("xdotool", "search", "--onlyvisible", "--pid", str(desktop.processes[-1].pid)).split():
+            if "Override Redirect State: yes" in run("xwininfo", "-id", window):
+                return True
+        return False
+    try:
+        return poll("a menu to open", menu, timeout=3)
+    except CheckFailed:
+        return False
 
 
 def key(*keys):
@@ -304,9 +304,10 @@ def open_calculator(desktop, letter):
     lost on a busy machine)."""
     frame = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
     poll("the frame to be active", lambda: active_window() == frame)
-    for attempt in range(3):
+    for _ in range(3):
         key("alt+c")
-        time.sleep(0.3 * (attempt + 1))
+        if not menu_opened(desktop):
+            continue
         key(letter)
         type_text("0")
         if copied_entry(desktop) == "0":
