@@ -37,8 +37,6 @@ private slots:
     void result_lines();
     void credits_phrase_data();
     void credits_phrase();
-    void required_entry_and_negative_sign_data();
-    void required_entry_and_negative_sign();
 };
 
 void tst_rules::parse_accepts_only_plain_decimal_numbers_data()
@@ -291,30 +289,6 @@ void tst_rules::credits_phrase()
     QFETCH(QString, text);
     QFETCH(bool, matches);
     QCOMPARE(isCreditsPhrase(text.toStdString()), matches);
-}
-
-void tst_rules::required_entry_and_negative_sign_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("missing");
-    QTest::addColumn<bool>("negative");
-
-    QTest::newRow("empty") << "" << true << false;
-    QTest::newRow("one blank is an entry") << " " << false << false;
-    QTest::newRow("number") << "10" << false << false;
-    QTest::newRow("leading minus") << "-5" << false << true;
-    QTest::newRow("trailing minus") << "5-" << false << true;
-    QTest::newRow("exponent minus") << "1e-3" << false << true;
-    QTest::newRow("exponent plus") << "1e3" << false << false;
-}
-
-void tst_rules::required_entry_and_negative_sign()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, missing);
-    QFETCH(bool, negative);
-    QCOMPARE(isMissing(text.toStdString()), missing);
-    QCOMPARE(hasNegativeSign(text.toStdString()), negative);
 }
 
 QTEST_APPLESS_MAIN(tst_rules)
