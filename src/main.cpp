@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "appInfo.h"
+#include "platform/display.h"
 #include "windows/frmMDI.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
     // Reading the font configuration is the longest single step of a start;
     // it goes on beside the connection to the display, which mostly waits
     // on the X server, and is done before the first font is asked for.
+    pelvaro::platform::catchMissingDisplay(argc, argv);
     std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
     fontConfiguration.join();
@@ -92,6 +94,7 @@ int main(int argc, char* argv[])
         return refuse(QStringLiteral("Unexpected argument '%1'.").arg(extra.first()));
     if (const auto text = textAnswer(parser, QApplication::arguments().value(0)))
         return answer(*text);
+    pelvaro::platform::exitIfNoDisplay();
 
     // On X11 the platform, its theme, the input method and the style are
     // loaded by now, and nothing else the program shows needs a plugin: every
