@@ -16,7 +16,7 @@
 // Qt ends with a fatal message, and so abort(), when no platform plugin
 // starts. The handler below catches that message. The arguments are not
 // checked yet at that point, and only Qt knows which of them are its own, so
-// the program runs itself once more on Qt's "minimal" platform, which needs
+// the program runs itself once more on Qt's "offscreen" platform, which needs
 // no display, handing on why the display did not open: that run checks the
 // arguments as usual (status 2 for a bad one) and then gives the one line.
 
@@ -78,7 +78,7 @@ QString quoted(const QString& text)
     if (!noDisplay.isEmpty() || mainArgv == nullptr)
         sayAndExit(noDisplay.isEmpty() ? reason : noDisplay);
     ::setenv(handOver, reason.constData(), 1);
-    ::setenv("QT_QPA_PLATFORM", "minimal", 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // What Qt left of the arguments: the platform's own (-platform,
     // -display, ...) are gone, the rest it takes in the second run too.
     std::vector<char*> args(mainArgv, mainArgv + *mainArgc);
