@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/auxv.h>
 #include <unistd.h>
 
 // Qt ends with a fatal message, and so abort(), when no platform plugin
@@ -85,6 +86,9 @@ QString quoted(const QString& text)
     args.push_back(nullptr);
     std::fflush(nullptr);
     ::execv("/proc/self/exe", args.data());
+    // No /proc (a bare chroot, say): the path this program was started by.
+    if (const auto* path = reinterpret_cast<const char*>(::getauxval(AT_EXECFN)))
+        ::execv(path, args.data());
     sayAndExit(reason);
 }
 
