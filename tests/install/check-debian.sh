@@ -32,12 +32,11 @@ mapfile -t programs < <(find "$root/usr" -path "$root/usr/lib/debug" -prune -o -
 ((${#programs[@]} > 0)) || bad "no program in the package"
 for program in "${programs[@]}"; do
     name=${program#"$root"}
-    # Two checks hardening-check cannot make here: Debian 12's C start-up
+    # One check hardening-check cannot make here: Debian 12's C start-up
     # files carry no control-flow property, so no program linked with them
-    # shows one; and Pelvaro makes no libc call whose buffer size the
-    # compiler knows, so there is no fortified call to find. The compiler
-    # flags behind both are checked from the debug symbols below.
-    hardening-check --nofortify --nocfprotection "$program" >/dev/null ||
+    # shows one. The compiler flag behind it is checked from the debug
+    # symbols below, and its landing pads in the code.
+    hardening-check --nocfprotection "$program" >/dev/null ||
         bad "hardening-check $name: $(hardening-check "$program")"
     [[ -z $(readelf -S -W "$program" | grep -w '\.comment') ]] || bad "$name has a .comment section"
     id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
