@@ -34,6 +34,11 @@ else
     tar -C "$top" --exclude=./build -cf - . | tar -C "$src" -xf -
 fi
 
+# Files the build installs as they are would keep their own times where
+# those are older than SOURCE_DATE_EPOCH (dpkg-deb only clamps newer ones),
+# and those depend on when and how the tree was checked out.
+find "$src" -exec touch --no-dereference --date="@${SOURCE_DATE_EPOCH:-0}" {} +
+
 # The upstream tarball is the tree without debian/, made reproducibly.
 tar -C "$out" --sort=name --mtime="@${SOURCE_DATE_EPOCH:-0}" --owner=0 --group=0 --numeric-owner \
     --exclude="pelvaro-$upstream/debian" -cf - "pelvaro-$upstream" | xz -9 >"$out/pelvaro_$upstream.orig.tar.xz"
