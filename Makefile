@@ -4,23 +4,26 @@
 # `make package` build without -Werror, so that a newer compiler's new warning
 # never stops a user; `make check` (and so CI) keeps warnings fatal.
 
-PACKAGES := g++ cmake ninja-build qt6-base-dev libxcb1-dev libfontconfig-dev fonts-dejavu-core
+PACKAGES := g++ cmake ninja-build qt6-base-dev libxcb1-dev libx11-dev libfontconfig-dev fonts-dejavu-core
 # What `make check` needs beyond the build: a real X server and window manager,
 # the accessibility bus and its Python client, the desktop-file and AppStream
-# validators, the Debian packaging tools, what checks the installed manual
-# page and icons, and clang for the fuzz targets.
+# validators, the Debian packaging tools with lintian and hardening-check
+# (devscripts), what checks the installed manual page and icons, and clang
+# for the fuzz targets.
 CHECK_PACKAGES := xvfb xauth openbox xdotool xclip x11-utils imagemagick dbus dbus-x11 \
-	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev fakeroot file \
-	groff-base libxml2-utils clang libclang-rt-14-dev libqt6svg6
+	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file \
+	groff-base libxml2-utils clang libclang-rt-14-dev libqt6svg6 \
+	build-essential debhelper lintian devscripts binutils
 # What `make bench` needs beyond the build: Google Benchmark, the X
 # libraries of the event watcher, a private X server and session bus.
 BENCH_PACKAGES := libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev xvfb dbus util-linux
-# dpkg-shlibdeps finds the package's dependencies.
-PACKAGE_PACKAGES := dpkg-dev file
+# dpkg-buildpackage and debhelper; debian/control's Build-Depends are in
+# PACKAGES, and dpkg-buildpackage stops if one is missing.
+PACKAGE_PACKAGES := build-essential debhelper dpkg-dev file xz-utils
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: run check build package deps bench fuzz stress valgrind clean
+.PHONY: run check build package reproducible deps bench fuzz stress valgrind clean
 
 run: deps
 	cmake --preset user
@@ -46,14 +49,21 @@ check:
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset fuzz -j $(JOBS)
 	@$(MAKE) --no-print-directory package
-	tests/install/check-package.sh build/user build/dev/tests/install
+	tests/install/check-package.sh build/package build/dev/tests/install
+	tests/install/check-debian.sh build/package
+	@$(MAKE) --no-print-directory reproducible
 
-# build/user/pelvaro_<version>_<arch>.deb
+# build/package/pelvaro_<version>-<revision>_<arch>.deb and its -dbgsym
+# package, by dpkg-buildpackage in a copy of the tree (build/package/pelvaro-*,
+# removed after), with the source package (.dsc) beside them.
 package:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(PACKAGE_PACKAGES)"
-	cmake --preset user
-	cmake --build --preset user -j $(JOBS)
-	cpack --preset user
+	tests/install/build-package.sh build/package $(JOBS)
+
+# Two package builds in two scratch folders, one after the other: the same bytes.
+reproducible:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(PACKAGE_PACKAGES)"
+	tests/install/check-reproducible.sh $(JOBS)
 
 bench:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(BENCH_PACKAGES)"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "appInfo.h"
+#include "platform/display.h"
 #include "platform/platform.h"
 #include "windows/frmMDI.h"
 
@@ -95,9 +96,11 @@ int main(int argc, char* argv[])
     if (parser.isSet(QStringLiteral("version")))
         return answer(QStringLiteral("pelvaro %1\n").arg(QCoreApplication::applicationVersion()));
 
+    pelvaro::platform::catchMissingDisplay();
     pelvaro::platform::FontConfiguration fonts;
     QApplication app(argc, argv);
     fonts.finish();
+    pelvaro::platform::displayOpened();
 
     pelvaro::platform::holdPluginsUntilFirstPaint();
     pelvaro::frmMDI frame;

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Usage: check-package.sh <package build dir> <dir of libqttestability.so>
+# Usage: check-package.sh <dir of the packages> <dir of libqttestability.so>
 # Checks the .deb that `make package` wrote: its control fields, every file
-# in it, that the unpacked program opens its frame, and, under Xvfb and
-# openbox, that its window's WM_CLASS names the desktop entry.
+# in it, its debug symbols, that the unpacked program opens its frame, and,
+# under Xvfb and openbox, that its window's WM_CLASS names the desktop entry.
 set -euo pipefail
 
-build=$1
+dir=$1
 probe=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-deb=$build/pelvaro_${version}_$(dpkg --print-architecture).deb
+# The package's version, 1.1-1, and the program's, 1.1.
+package_version=$(dpkg-parsechangelog -l "$here/../../debian/changelog" -S Version)
+version=${package_version%-*}
+deb=$dir/pelvaro_${package_version}_$(dpkg --print-architecture).deb
+dbgsym=$dir/pelvaro-dbgsym_${package_version}_$(dpkg --print-architecture).deb
 fail=0
 bad() { echo "FAIL: $*" >&2; fail=1; }
 
@@ -18,7 +21,7 @@ bad() { echo "FAIL: $*" >&2; fail=1; }
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Package) == pelvaro ]] || bad "Package is '$(field Package)'"
-[[ $(field Version) == "$version" ]] || bad "Version is '$(field Version)', not $version"
+[[ $(field Version) == "$package_version" ]] || bad "Version is '$(field Version)', not $package_version"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || bad "Maintainer '$(field Maintainer)' is not 'Name <address>'"
 description=$(field Description)
 [[ $(wc -l <<<"$description") -ge 2 && $(head -1 <<<"$description") == "Scale Modeling Calculator" ]] \
@@ -38,7 +41,20 @@ fi
 root=$(mktemp -d)
 trap 'desktop_cleanup; rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
-"$here/check-tree.sh" "$root" /usr "$version" || fail=1
+"$here/check-tree.sh" "$root" /usr "$version" "$package_version" || fail=1
+head -1 "$root/usr/share/doc/pelvaro/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || bad "the copyright file is not in the machine-readable format"
+
+# The debug symbols belong to this very binary.
+if [[ -f $dbgsym ]]; then
+    [[ $(dpkg-deb --field "$dbgsym" Depends) == "pelvaro (= $package_version)" ]] \
+        || bad "$(basename "$dbgsym") depends on '$(dpkg-deb --field "$dbgsym" Depends)'"
+    id=$(readelf -n "$root/usr/bin/pelvaro" | sed -n 's/^ *Build ID: //p')
+    grep -q "/usr/lib/debug/\.build-id/${id:0:2}/${id:2}\.debug$" <<<"$(dpkg-deb --contents "$dbgsym")" \
+        || bad "$(basename "$dbgsym") has no debug file for build id $id"
+else
+    bad "no package $dbgsym"
+fi
 
 program=$root/usr/bin/pelvaro
 export QT_QPA_PLATFORM=offscreen

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Usage: check-tree.sh <root> <prefix> <version>
+# Usage: check-tree.sh <root> <prefix> <version> [<Debian package version>]
 # Checks an installed Pelvaro under <root><prefix>: exactly the expected
 # files, each one valid for what it is and of this version, and a desktop
-# entry whose Exec= and Icon= resolve inside the tree.
+# entry whose Exec= and Icon= resolve inside the tree. Given a package
+# version, the tree is a package's, with the Debian changelog besides.
 set -euo pipefail
 
 root=$1
 prefix=$2
 version=$3
+package_version=${4:-}
 top=$root$prefix
 id=example.kestrune.Pelvaro
 sizes=(16 32 48 64 128 256)
@@ -25,6 +27,8 @@ expected=(
     share/doc/pelvaro/changelog.gz
     share/icons/hicolor/scalable/apps/$id.svg
 )
+# A package adds Debian's changelog and the reasons for its lintian overrides.
+[[ -z $package_version ]] || expected+=(share/doc/pelvaro/changelog.Debian.gz share/lintian/overrides/pelvaro)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -45,6 +49,7 @@ for rel in "${expected[@]}"; do
     bin/*)
         [[ $mode == 755 ]] || bad "$rel has mode $mode, not 755"
         readelf -h "$file" | grep -q 'Type:.*\(EXEC\|DYN\)' || bad "$rel is not an ELF program"
+        [[ -z $(readelf -S -W "$file" | grep -w '\.comment') ]] || bad "$rel has a .comment section"
         "$here/check-runpath.sh" --none "$file" >/dev/null || bad "$rel has a run path"
         ;;
     *)
@@ -68,6 +73,10 @@ for rel in "${expected[@]}"; do
         got=$(gzip -dc "$file" | dpkg-parsechangelog -l - -S Version) || got="not a Debian changelog"
         [[ $got == "$version" ]] || bad "$rel: newest entry '$got', not $version"
         ;;
+    */changelog.Debian.gz)
+        got=$(gzip -dc "$file" | dpkg-parsechangelog -l - -S Version) || got="not a Debian changelog"
+        [[ $got == "$package_version" ]] || bad "$rel: newest entry '$got', not $package_version"
+        ;;
     *.png)
         size=${rel#share/icons/hicolor/}
         size=${size%%/*}
@@ -78,7 +87,8 @@ for rel in "${expected[@]}"; do
         [[ $(xmllint --xpath 'local-name(/*)' "$file" 2>/dev/null) == svg ]] || bad "$rel is not an SVG image"
         ;;
     */copyright)
-        grep -q 'MIT License' "$file" || bad "$rel does not carry the licence"
+        grep -q 'Permission is hereby granted, free of charge' "$file" && grep -q 'Kestrune Software' "$file" \
+            || bad "$rel does not carry the MIT licence and its holder"
         ;;
     esac
 done
