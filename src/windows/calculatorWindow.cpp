@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -25,17 +26,53 @@ namespace {
 constexpr double smallestResultPoints = 4.0;
 constexpr double resultShrinkStep = 0.5;
 
+// A selectable label keeps its text as a document, laid out anew several
+// times for every new text: most of a click's time. A result line becomes
+// selectable when the mouse first presses on it (or Select All asks), and a
+// new result makes it a plain label again, dropping the old selection.
+void makeSelectable(QLabel* label)
+{
+    if (label->textInteractionFlags() == Qt::NoTextInteraction)
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+class SelectableOnPress final : public QObject {
+public:
+    explicit SelectableOnPress(QLabel* label)
+        : QObject(label)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            auto* label = static_cast<QLabel*>(watched);
+            if (label->textInteractionFlags() == Qt::NoTextInteraction) {
+                makeSelectable(label);
+                // The press chose no focus for a label that took none.
+                label->setFocus(Qt::MouseFocusReason);
+            }
+        }
+        return false;
+    }
+};
+
 void showFitted(QLabel* label, const std::string& text)
 {
-    // Only a line shrunk before goes back to the usual font.
-    if (label->testAttribute(Qt::WA_SetFont))
-        label->setFont(QFont());
-    label->setText(QString::fromStdString(text));
-    QFont font = label->font();
-    while (label->sizeHint().width() > label->width() && font.pointSizeF() > smallestResultPoints) {
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    // Measured by the font, not by the label's hint: a selectable label
+    // lays its whole document out for a hint, most of a click's time.
+    const QString caption = QString::fromStdString(text);
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    QFont font;
+    while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > smallestResultPoints)
         font.setPointSizeF(font.pointSizeF() - resultShrinkStep);
+    // Only a line that shrinks, or shrank before, is given a font of its own.
+    if (font != QFont() || label->testAttribute(Qt::WA_SetFont))
         label->setFont(font);
-    }
+    label->setText(caption);
 }
 
 bool isComputeKey(const QKeyEvent* event)
@@ -52,7 +89,7 @@ void makeResultLine(QLabel* line, const QString& description)
     line->setAccessibleDescription(description);
     // Selection by the mouse alone gives it the focus only on a click, so
     // Tab still passes it by; Ctrl+C then copies what is selected.
-    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    new SelectableOnPress(line);
     // A selectable label offers no context menu of its own in Qt 6.4.
     auto* copy = new QAction(CalculatorWindow::tr("&Copy"), line);
     copy->setObjectName(QStringLiteral("edit-copy"));
@@ -65,7 +102,10 @@ void makeResultLine(QLabel* line, const QString& description)
     });
     auto* selectAll = new QAction(CalculatorWindow::tr("Select &All"), line);
     selectAll->setObjectName(QStringLiteral("select-all"));
-    QObject::connect(selectAll, &QAction::triggered, line, [line] { line->setSelection(0, int(line->text().size())); });
+    QObject::connect(selectAll, &QAction::triggered, line, [line] {
+        makeSelectable(line);
+        line->setSelection(0, int(line->text().size()));
+    });
     line->addActions({copy, selectAll});
     line->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
