@@ -53,13 +53,23 @@ Image::Image(QWidget* parent)
 void Image::setIcon(const QIcon& icon)
 {
     m_icon = icon;
+    if (isVisible())
+        showIcon();
+}
+
+// Drawn from its PNG only once it shows: the logo of a calculator stays
+// hidden until the credits.
+void Image::showEvent(QShowEvent* event)
+{
     showIcon();
+    QLabel::showEvent(event);
 }
 
 void Image::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    showIcon();
+    if (isVisible())
+        showIcon();
 }
 
 void Image::showIcon()

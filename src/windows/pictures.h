@@ -33,6 +33,7 @@ public:
     [[nodiscard]] QIcon icon() const { return m_icon; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

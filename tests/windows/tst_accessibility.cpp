@@ -211,7 +211,10 @@ void tst_accessibility::pictures_are_images_with_names()
 
     Frame frame;
     QMdiSubWindow* child = frame.open(command, window);
-    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(find(child, picture));
+    // As a user meets it: a calculator's logo once the credits show it.
+    QWidget* shown = find(child, picture);
+    shown->show();
+    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(shown);
     QCOMPARE(image->role(), QAccessible::Graphic);
     QCOMPARE(image->text(QAccessible::Name), name);
     QCOMPARE(image->text(QAccessible::Description), QString::fromUtf16(contactAddress));
