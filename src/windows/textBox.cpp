@@ -8,6 +8,7 @@
 #include <QMimeData>
 
 #include <limits>
+#include <utility>
 
 namespace pelvaro {
 
@@ -42,6 +43,8 @@ void TextBox::pasteFrom(QClipboard::Mode mode)
 }
 
 void TextBox::typeFromKeypadSeparator(const QString& separator) { m_keypadSeparator = separator; }
+
+void TextBox::setMenuExtension(MenuExtension extend) { m_extendMenu = std::move(extend); }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
@@ -85,6 +88,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event)
             connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
         }
     }
+    if (m_extendMenu)
+        m_extendMenu(menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
