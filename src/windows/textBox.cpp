@@ -67,6 +67,15 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    // The Menu key comes from the windowing system as a context-menu event;
+    // Shift+F10, the other key for it, does not on X11.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event->modifiers());
+        contextMenuEvent(&menu);
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         pasteFrom(QClipboard::Clipboard);
         event->accept();
