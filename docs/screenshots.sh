@@ -3,8 +3,9 @@
 # Usage: docs/screenshots.sh [program]   (default: build/user/src/pelvaro)
 # Drives the real program under Xvfb and openbox with real key presses and
 # writes docs/<window>-1x.png and docs/<window>-2x.png for every window: the
-# empty frame, the four calculators with the README's worked examples, a
-# failed check's message box, the About and the Instructions window.
+# empty frame, the four calculators with the README's worked examples, the
+# Common Scales menu, a failed check's message box, the About and the
+# Instructions window.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -46,6 +47,31 @@ shoot() {
     echo "docs/$name-${scale}x.png"
 }
 
+# The frame with the menus it has open: the screen cut to all of them.
+shoot_menus() {
+    local name=$1 id left=100000 top=100000 right=0 bottom=0 x y w h info extents el er et eb
+    for id in $(xdotool search --onlyvisible --class '^example\.kestrune\.Pelvaro$'); do
+        info=$(xwininfo -id "$id")
+        x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+        y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+        w=$(awk '/Width:/ {print $NF}' <<<"$info")
+        h=$(awk '/Height:/ {print $NF}' <<<"$info")
+        # The decorations openbox puts around the frame; a menu has none.
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' || true)
+        if [[ -n $extents ]]; then
+            IFS=', ' read -r el er et eb <<<"$extents"
+            x=$((x - el)) y=$((y - et)) w=$((w + el + er)) h=$((h + et + eb))
+        fi
+        ((x < left)) && left=$x
+        ((y < top)) && top=$y
+        ((x + w > right)) && right=$((x + w))
+        ((y + h > bottom)) && bottom=$((y + h))
+    done
+    import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage -strip \
+        -define png:exclude-chunks=date,time "$here/$name-${scale}x.png"
+    echo "docs/$name-${scale}x.png"
+}
+
 run_at_scale() {
     scale=$1
     desktop_start $((1024 * scale))x$((768 * scale))
@@ -62,6 +88,15 @@ run_at_scale() {
     type_text 72
     keys alt+c
     shoot model
+
+    # The scale box's context menu by the Menu key, Common Scales by its
+    # access key, down to 1/87 HO.
+    keys alt+m
+    keys Menu
+    keys m
+    keys Down Down Down Down
+    shoot_menus common-scales
+    keys Escape Escape
 
     # A failed check: Reset, then Compute with nothing typed.
     keys alt+e

@@ -47,13 +47,15 @@ double numberOf(std::string_view text, const NumberFormat& format) { return pars
 
 // Both result lines, or the overflow message if either raw value left the
 // doubles or rounds to a number beyond them.
-Verdict lengthResult(double working, UnitFamily family, bool metricDisplay, Control firstSize, const NumberFormat& format)
+Verdict lengthResult(double working, UnitFamily family, bool metricDisplay, Control firstSize, const NumberFormat& format,
+                     std::optional<ScaleChange> scales = std::nullopt)
 {
     const RawLines raw = rawResultLines(working, family, metricDisplay);
     const auto shownFinite = [](double value) { return std::isfinite(roundHalfEven(value, 2)); };
     if (!std::isfinite(working) || !shownFinite(raw.line0) || !shownFinite(raw.line1))
         return incomputable(message::tooLarge, firstSize);
-    return LengthResult {resultCaption(raw.line0, 0, metricDisplay, format), resultCaption(raw.line1, 1, metricDisplay, format)};
+    return LengthResult {resultCaption(raw.line0, 0, metricDisplay, format), resultCaption(raw.line1, 1, metricDisplay, format),
+                         working, family, scales};
 }
 
 enum class ScaleUse { Divide, Multiply };
@@ -114,18 +116,21 @@ Verdict computeScale(const ScaleEntries& e, const NumberFormat& format)
     if (!std::isfinite(subject) || !std::isfinite(model))
         return incomputable(message::tooLarge, Control::ModelSize);
     if (model == subject)
-        return ScaleResult {"1/1"};
+        return ScaleResult {"1/1", 1.0, RatioForm::OneToN};
 
     const bool modelLarger = model > subject;
     const double divisor = modelLarger ? subject : model;
     if (divisor == 0.0)
         return incomputable(message::zeroSize, modelLarger ? Control::SubjectSize : Control::ModelSize);
-    const double ratio = roundHalfEven((modelLarger ? model : subject) / divisor, e.wholeNumber ? 0 : 2);
+    const double exact = (modelLarger ? model : subject) / divisor;
+    const double ratio = roundHalfEven(exact, e.wholeNumber ? 0 : 2);
     if (!std::isfinite(ratio))
         return incomputable(message::tooLarge, Control::ModelSize);
 
     const std::string text = numberText(ratio, format);
-    return ScaleResult {modelLarger ? text + "/1" : "1/" + text};
+    if (modelLarger)
+        return ScaleResult {text + "/1", exact, RatioForm::NToOne};
+    return ScaleResult {"1/" + text, exact, RatioForm::OneToN};
 }
 
 Verdict computeConversion(const ConversionEntries& e, const NumberFormat& format)
@@ -150,7 +155,8 @@ Verdict computeConversion(const ConversionEntries& e, const NumberFormat& format
     const double quotient = current / desired;
     if (!std::isfinite(quotient))
         return incomputable(message::tooLarge, Control::Current);
-    return lengthResult(quotient * working, familyOf(e.unit), e.metricDisplay, Control::Current, format);
+    return lengthResult(quotient * working, familyOf(e.unit), e.metricDisplay, Control::Current, format,
+                        ScaleChange {current, desired});
 }
 
 } // namespace pelvaro::calc

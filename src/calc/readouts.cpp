@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "readouts.h"
 
+#include "namedScales.h"
+
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -117,6 +119,22 @@ std::string enlargementText(double currentScale, double desiredScale, const Numb
     if (number.empty())
         return {};
     return (percent > 100.0 ? "Enlarge to " : "Reduce to ") + number + "%";
+}
+
+ResultReadouts readoutsOf(const LengthResult& result, const NumberFormat& format)
+{
+    ResultReadouts readouts {lengthReadouts(result.working, result.family, format),
+                             millimeterText(result.working, result.family, format),
+                             feetAndInchesText(result.working, result.family, format),
+                             {}};
+    if (result.scales)
+        readouts.enlargement = enlargementText(result.scales->current, result.scales->desired, format);
+    return readouts;
+}
+
+std::string readoutOf(const ScaleResult& result, const NumberFormat& format)
+{
+    return nearestScaleText(result.ratio, result.form, format);
 }
 
 } // namespace pelvaro::calc

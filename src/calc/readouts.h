@@ -9,6 +9,7 @@
 
 #include "lengths.h"
 #include "numbers.h"
+#include "verdict.h"
 
 #include <string>
 
@@ -42,5 +43,18 @@ inline constexpr double millimetersPerInch = 25.4; // 10 × 2.54, by definition
 // rounds to 100. Empty where the factor is negative or no number (a scale of
 // 0 desired, a minus sign in a scale box): no copier enlarges by that.
 [[nodiscard]] std::string enlargementText(double currentScale, double desiredScale, const NumberFormat& format);
+
+// What both lines of a length result carry beside their captions.
+struct ResultReadouts {
+    std::string lengths;       // lengthReadouts: "138.89 mm, 5 15/32 in"
+    std::string millimeters;   // "138.89 mm"
+    std::string feetAndInches; // "5 15/32 in"
+    std::string enlargement;   // a conversion's "Enlarge to 150%", else empty
+};
+
+[[nodiscard]] ResultReadouts readoutsOf(const LengthResult& result, const NumberFormat& format);
+
+// The Scale answer's: its nearest named scale, from the ratio as computed.
+[[nodiscard]] std::string readoutOf(const ScaleResult& result, const NumberFormat& format);
 
 } // namespace pelvaro::calc

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "lengths.h"
+#include "namedScales.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -57,16 +61,32 @@ struct Incomputable {
     bool operator==(const Incomputable&) const = default;
 };
 
-// The two result lines of a length calculator, line 0 first.
+// A conversion's current and desired scale, 1/current to 1/desired.
+struct ScaleChange {
+    double current = 0.0;
+    double desired = 0.0;
+    bool operator==(const ScaleChange&) const = default;
+};
+
+// The two result lines of a length calculator, line 0 first. The result as
+// computed, before rounding, goes with them for its other readouts
+// (readouts.h), and a conversion's scales for its enlargement; numbers, not
+// texts, so that the verdict does not depend on the decimal separator.
 struct LengthResult {
     std::string line0;
     std::string line1;
+    double working = 0.0;
+    UnitFamily family = UnitFamily::Metric;
+    std::optional<ScaleChange> scales;
     bool operator==(const LengthResult&) const = default;
 };
 
-// The Scale window's answer, such as "1/72" or "2.5/1".
+// The Scale window's answer, such as "1/72" or "2.5/1", and its N as
+// computed, before rounding, for the nearest named scale.
 struct ScaleResult {
     std::string answer;
+    double ratio = 1.0;
+    RatioForm form = RatioForm::OneToN;
     bool operator==(const ScaleResult&) const = default;
 };
 

@@ -3,6 +3,7 @@
 
 #include "messageBox.h"
 #include "pictures.h"
+#include "readoutTips.h"
 #include "textBox.h"
 
 #include <QAction>
@@ -82,11 +83,10 @@ bool isComputeKey(const QKeyEvent* event)
 
 } // namespace
 
-void makeResultLine(QLabel* line, const QString& description)
+void makeResultLine(QLabel* line, const QString& description, bool lengthCopies)
 {
     line->setTextFormat(Qt::PlainText);
     line->setAlignment(Qt::AlignCenter);
-    line->setAccessibleDescription(description);
     // Selection by the mouse alone gives it the focus only on a click, so
     // Tab still passes it by; Ctrl+C then copies what is selected.
     new SelectableOnPress(line);
@@ -108,12 +108,13 @@ void makeResultLine(QLabel* line, const QString& description)
     });
     line->addActions({copy, selectAll});
     line->setContextMenuPolicy(Qt::ActionsContextMenu);
+    makeReadoutLine(line, description, lengthCopies);
 }
 
 void makeResultLines(const std::array<QLabel*, 2>& lines)
 {
-    makeResultLine(lines[0], QStringLiteral("Result in the larger unit"));
-    makeResultLine(lines[1], QStringLiteral("Result in the smaller unit"));
+    makeResultLine(lines[0], QStringLiteral("Result in the larger unit"), true);
+    makeResultLine(lines[1], QStringLiteral("Result in the smaller unit"), true);
 }
 
 void CalculatorWindow::wire(const Wiring& wiring)
@@ -187,7 +188,7 @@ void CalculatorWindow::apply(const calc::Verdict& verdict)
                     if (auto* edit = qobject_cast<QLineEdit*>(control(c)))
                         edit->clear();
                     else if (auto* label = qobject_cast<QLabel*>(control(c)))
-                        label->clear();
+                        clearResult(label);
                 }
                 focus(v.focus, false);
             } else if constexpr (std::is_same_v<T, calc::FailedCheck>) {
@@ -203,11 +204,16 @@ void CalculatorWindow::apply(const calc::Verdict& verdict)
                 if (m_results.size() == 2) {
                     showFitted(m_results[0], v.line0);
                     showFitted(m_results[1], v.line1);
+                    const LineReadouts readouts = readoutsOf(v, context().format);
+                    showReadouts(m_results[0], readouts);
+                    showReadouts(m_results[1], readouts);
                 }
             } else {
                 static_assert(std::is_same_v<T, calc::ScaleResult>);
-                if (m_results.size() == 1)
+                if (m_results.size() == 1) {
                     showFitted(m_results[0], v.answer);
+                    showReadouts(m_results[0], readoutsOf(v, context().format));
+                }
             }
         },
         verdict);

@@ -64,8 +64,9 @@ private:
 };
 
 // A centred line that shows a result; the mouse selects it for copying, and
-// Tab passes it by.
-void makeResultLine(QLabel* line, const QString& description);
+// Tab passes it by. Its readouts (readoutTips.h) follow each result; a
+// length's also offer to copy it in millimeters or in feet and inches.
+void makeResultLine(QLabel* line, const QString& description, bool lengthCopies = false);
 // The two lines of a length result, line 0 in the larger unit.
 void makeResultLines(const std::array<QLabel*, 2>& lines);
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "frmConversion.h"
 
+#include "commonScales.h"
 #include "pictures.h"
+#include "readoutTips.h"
 #include "textBox.h"
 
 #include <QCheckBox>
@@ -55,6 +57,8 @@ frmConversion::frmConversion(const WindowContext& context)
     joinSizeEntry(fraCurrentValue, txtCurrent, optCurrentUnits);
     joinScaleFrame(fraCurrentScale, txtScale);
     joinScaleFrame(fraNewScale, txtScale2);
+    offerCommonScales(txtScale, context.format);
+    offerCommonScales(txtScale2, context.format);
     lblScaleAns->setAlignment(Qt::AlignCenter);
     makeResultLines(lblConvertResult);
     wire({cmdCalcConvert,
@@ -69,8 +73,8 @@ void frmConversion::reset()
     txtScale->clear();
     txtScale2->clear();
     selectUnit(optCurrentUnits, calc::LengthUnit::Meters);
-    lblConvertResult[0]->clear();
-    lblConvertResult[1]->clear();
+    clearResult(lblConvertResult[0]);
+    clearResult(lblConvertResult[1]);
     chkMetric->setChecked(true);
 }
 

@@ -2,6 +2,7 @@
 #include "frmScale.h"
 
 #include "pictures.h"
+#include "readoutTips.h"
 #include "textBox.h"
 
 #include <QCheckBox>
@@ -56,7 +57,7 @@ void frmScale::reset()
     selectUnit(optModelInput, calc::LengthUnit::Meters);
     selectUnit(optSubjectInput, calc::LengthUnit::Meters);
     chkWholeNumber->setChecked(true);
-    lblScaleAnswer->clear();
+    clearResult(lblScaleAnswer);
 }
 
 calc::Verdict frmScale::compute() const

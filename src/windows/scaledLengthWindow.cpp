@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "scaledLengthWindow.h"
 
+#include "commonScales.h"
+#include "readoutTips.h"
 #include "textBox.h"
 
 #include <QCheckBox>
@@ -22,6 +24,7 @@ void ScaledLengthWindow::wireScaledLength(const Parts& parts)
     m_results = parts.results;
     joinSizeEntry(parts.sizeFrame, parts.size, parts.units);
     joinModelScaleBox(chkSmallSubject);
+    offerCommonScales(txtScale, context().format);
     lblScaleAns->setAlignment(Qt::AlignCenter);
     makeResultLines(m_results);
     wire({parts.compute,
@@ -36,8 +39,8 @@ void ScaledLengthWindow::reset()
     txtScale->clear();
     txtInvertScale->clear();
     selectUnit(m_units, calc::LengthUnit::Meters);
-    m_results[0]->clear();
-    m_results[1]->clear();
+    clearResult(m_results[0]);
+    clearResult(m_results[1]);
     chkMetric->setChecked(true);
     chkSmallSubject->setChecked(false);
 }

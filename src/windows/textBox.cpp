@@ -8,6 +8,7 @@
 #include <QMimeData>
 
 #include <limits>
+#include <utility>
 
 namespace pelvaro {
 
@@ -43,6 +44,8 @@ void TextBox::pasteFrom(QClipboard::Mode mode)
 
 void TextBox::typeFromKeypadSeparator(const QString& separator) { m_keypadSeparator = separator; }
 
+void TextBox::setMenuExtension(MenuExtension extend) { m_extendMenu = std::move(extend); }
+
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     const bool decimalKey = (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)
@@ -62,6 +65,15 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     if (altOnly && text.size() == 1 && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z
         && text.at(0).toUpper() == QChar(event->key())) {
         event->ignore();
+        return;
+    }
+    // The Menu key comes from the windowing system as a context-menu event;
+    // Shift+F10, the other key for it, does not on X11.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event->modifiers());
+        contextMenuEvent(&menu);
+        event->accept();
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
@@ -85,6 +97,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event)
             connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
         }
     }
+    if (m_extendMenu)
+        m_extendMenu(menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -6,6 +6,10 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+#include <functional>
+
+class QMenu;
+
 namespace pelvaro {
 
 // It takes a text of any length (Qt cuts one at 32,767 characters without a
@@ -27,6 +31,11 @@ public:
     // layout puts on that key.
     void typeFromKeypadSeparator(const QString& separator);
 
+    // What the window adds to the box's context menu, by the mouse or the
+    // keyboard, to the menu as Qt made it.
+    using MenuExtension = std::function<void(QMenu* menu)>;
+    void setMenuExtension(MenuExtension extend);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -35,6 +44,7 @@ protected:
 
 private:
     QString m_keypadSeparator;
+    MenuExtension m_extendMenu;
 };
 
 // `text` without the line breaks at its start and its end.

@@ -41,6 +41,8 @@ private slots:
     void every_listed_scale_reads_exactly();
     void enlargement_of_a_conversion_data();
     void enlargement_of_a_conversion();
+    void results_carry_their_readouts_data();
+    void results_carry_their_readouts();
 };
 
 void tst_readouts::named_scales_come_in_two_titled_sections()
@@ -329,6 +331,90 @@ void tst_readouts::enlargement_of_a_conversion()
     QFETCH(bool, comma);
     QFETCH(QString, text);
     QCOMPARE(q(enlargementText(current, desired, comma ? german : english)), text);
+}
+
+void tst_readouts::results_carry_their_readouts_data()
+{
+    QTest::addColumn<QString>("window");
+    // Model and Subject: size, unit index, scale; Scale: model, unit,
+    // subject, unit, whole number; Conversion: value, unit, current, desired;
+    // separated by spaces.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("shown");
+    // The result lines' tool-tip, its lines joined by '|', or the answer's.
+    QTest::addColumn<QString>("readouts");
+
+    QTest::newRow("model, 10 m at 1/72") << "model" << "10 0 72" << false
+                                         << "0.14 meters | 13.89 centimeters" << "138.89 mm, 5 15/32 in";
+    QTest::newRow("model, a rivet at 1/48, imperial") << "model" << "0.1875 3 48" << false
+                                                      << "0 feet | 0 inches" << "0.0992 mm, less than 1/64 in";
+    QTest::newRow("model, comma") << "model" << "1,5 0 1" << true << "1,5 meters | 150 centimeters"
+                                  << "1500 mm, 4 ft 11 1/16 in";
+    QTest::newRow("subject, 25 cm at 1/72") << "subject" << "25 1 72" << false
+                                            << "18 meters | 1800 centimeters" << "18000 mm, 59 ft 21/32 in";
+    QTest::newRow("subject, 11.999 in at 1/1") << "subject" << "11.999 3 1" << false
+                                               << "1 foot | 12 inches" << "304.77 mm, 1 ft";
+    QTest::newRow("conversion, 1/72 to 1/48") << "conversion" << "10 1 72 48" << false
+                                              << "0.15 meters | 15 centimeters" << "150 mm, 5 29/32 in|Enlarge to 150%";
+    QTest::newRow("conversion, 1/48 to 1/72, comma") << "conversion" << "1 2 48 72" << true
+                                                     << "0,67 feet | 8 inches" << "203,2 mm, 8 in|Reduce to 66,67%";
+    QTest::newRow("conversion, scale 0 to 1/48") << "conversion" << "10 0 0 48" << false
+                                                 << "0 meters | 0 centimeters" << "0 mm, 0 in|Reduce to 0%";
+    QTest::newRow("conversion, negative scale") << "conversion" << "10 0 -72 48" << false
+                                                << "-15 meters | -1500 centimeters" << "-15000 mm, -49 ft 2 35/64 in";
+    // The nearest scale reads the ratio before the whole-number rounding.
+    QTest::newRow("scale 1/90") << "scale" << "20 1 18 0 1" << false << "1/90"
+                                << "Nearest common scale: 1/87 HO, 3.33% smaller";
+    QTest::newRow("scale 1/89.6 rounded to 1/90") << "scale" << "25 1 22.4 0 1" << false
+                                                  << "1/90" << "Nearest common scale: 1/87 HO, 2.9% smaller";
+    QTest::newRow("scale 1/76.2, comma") << "scale" << "1 1 0,762 0 0" << true << "1/76,2"
+                                         << "Exactly 1/76,2 OO";
+    QTest::newRow("scale 72/1") << "scale" << "72 0 1 0 1" << false << "72/1"
+                                << "No common scale is near";
+    QTest::newRow("scale 1/1") << "scale" << "1 0 1 0 1" << false << "1/1"
+                               << "No common scale is near";
+}
+
+void tst_readouts::results_carry_their_readouts()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, typed);
+    QFETCH(bool, comma);
+    QFETCH(QString, shown);
+    QFETCH(QString, readouts);
+
+    const NumberFormat& format = comma ? german : english;
+    const QStringList entries = typed.split(u' ');
+    const auto text = [&](int i) { return entries.at(i).toStdString(); };
+    const auto unit = [&](int i) { return static_cast<LengthUnit>(entries.at(i).toInt()); };
+    Verdict verdict;
+    if (window == u"model" || window == u"subject") {
+        ScaledLengthEntries e;
+        e.size = text(0);
+        e.unit = unit(1);
+        e.scale.normal = text(2);
+        e.metricDisplay = familyOf(e.unit) == UnitFamily::Metric;
+        verdict = window == u"model" ? computeModel(e, format) : computeSubject(e, format);
+    } else if (window == u"scale") {
+        const ScaleEntries e {text(0), unit(1), text(2), unit(3), entries.at(4) == u"1"};
+        verdict = computeScale(e, format);
+    } else {
+        const ConversionEntries e {text(0), unit(1), text(2), text(3), familyOf(unit(1)) == UnitFamily::Metric};
+        verdict = computeConversion(e, format);
+    }
+
+    if (const auto* answer = std::get_if<ScaleResult>(&verdict)) {
+        QCOMPARE(q(answer->answer), shown);
+        QCOMPARE(q(readoutOf(*answer, format)), readouts);
+        return;
+    }
+    QVERIFY(std::holds_alternative<LengthResult>(verdict));
+    const auto& result = std::get<LengthResult>(verdict);
+    QCOMPARE(q(result.line0 + " | " + result.line1), shown);
+    const ResultReadouts r = readoutsOf(result, format);
+    QCOMPARE(q(r.lengths), q(r.millimeters + ", " + r.feetAndInches));
+    QCOMPARE(q(r.enlargement.empty() ? r.lengths : r.lengths + "|" + r.enlargement), readouts);
 }
 
 QTEST_APPLESS_MAIN(tst_readouts)

@@ -160,9 +160,10 @@ def selection(node):
 
 
 def result_lines(window):
-    """The labels that show a result, told by their descriptions."""
+    """The labels that show a result, told by their descriptions: their fixed
+    words, and after a colon what a result adds."""
     return [c for c in descendants(window) if c.getRole() == pyatspi.ROLE_LABEL
-            and c.description in ("Result in the larger unit", "Result in the smaller unit", "Scale answer")]
+            and c.description.split(":")[0] in ("Result in the larger unit", "Result in the smaller unit", "Scale answer")]
 
 
 def press_menu(frame, menu, command):

@@ -53,7 +53,7 @@ void check(const ScaleEntries& e, const NumberFormat& format)
         return;
     }
     if (model == subject) {
-        requireVerdict(verdict, ScaleResult {"1/1"}, "equal lengths read 1/1");
+        requireVerdict(verdict, ScaleResult {"1/1", 1.0, RatioForm::OneToN}, "equal lengths read 1/1");
         return;
     }
     const bool modelLarger = model > subject;
