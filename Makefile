@@ -20,7 +20,7 @@ PACKAGE_PACKAGES := dpkg-dev file
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: run check build package deps bench fuzz stress valgrind clean
+.PHONY: run check build package deps bench fuzz mutants stress valgrind clean
 
 run: deps
 	cmake --preset user
@@ -71,6 +71,16 @@ fuzz:
 	cmake --preset fuzz-coverage
 	cmake --build --preset fuzz-coverage -j $(JOBS)
 	tests/fuzz/coverage.sh build/fuzz-coverage build/fuzz/fuzz-run
+
+# Plants each fault of tests/mutants/mutants.txt, one at a time, in a copy
+# of the rules, JOBS copies at a time, and runs the rule tests and every fuzz
+# target (RUNS executions, 100000 unless given) on it; prints what caught
+# each, and fails if one goes uncaught.
+MUTANT_PACKAGES := clang libclang-rt-14-dev python3
+MUTANT_RUNS = $(if $(filter command line environment,$(origin RUNS)),$(RUNS),100000)
+mutants:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(MUTANT_PACKAGES)"
+	tests/mutants/run.py . build/mutants $(MUTANT_RUNS) $(JOBS)
 
 # A long seeded random run of user actions on the real frame, checking the
 # invariants after each; a failure prints the seed and step that replay it.
