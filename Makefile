@@ -93,8 +93,10 @@ stress: deps
 		PELVARO_STRESS_ACTIONS=$(ACTIONS) PELVARO_STRESS_SEED=$(SEED) ./build/dev/tests/windows/tst_stress
 
 # The rule and GUI test executables of the Debug build under memcheck,
-# JOBS at a time; non-zero on any error or definite leak.
-VALGRIND_PACKAGES := valgrind
+# JOBS at a time, and the program itself on a private X server, window
+# manager and session bus with the accessibility bridge on, driven by real
+# keys; non-zero on any error or definite leak.
+VALGRIND_PACKAGES := valgrind xvfb xauth openbox xdotool x11-utils dbus dbus-x11 at-spi2-core python3-pyatspi
 valgrind:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(VALGRIND_PACKAGES)"
 	cmake --preset dev
