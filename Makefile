@@ -42,6 +42,7 @@ check:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset fuzz -j $(JOBS)
+	@$(MAKE) --no-print-directory mutants RUNS=2000
 	@$(MAKE) --no-print-directory package
 	tests/install/check-package.sh build/user build/dev/tests/install
 

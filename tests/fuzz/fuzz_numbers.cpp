@@ -30,6 +30,12 @@ void requireWritten(double value, const NumberFormat& format, const std::string&
         return;
     }
     require(reread.has_value(), "a written number reads back", where + " " + quoted(text));
+    // The exponent form from 1e15 up, plain digits from 1e-4 to there.
+    const bool exponentForm = text.find('E') != std::string::npos;
+    if (std::fabs(limit) >= 1e15)
+        require(exponentForm, "exponent form from 1e15 up", where + " " + quoted(text));
+    else if (std::fabs(limit) >= 1e-4)
+        require(!exponentForm, "plain digits below 1e15", where + " " + quoted(text));
     // A zero reads back as 0 whatever its sign: "-0" is never written.
     require(value == 0.0 ? *reread == 0.0 : fifteenDigits(*reread) == fifteenDigits(value), "a written number reads back at 15 significant digits",
             where + " " + fifteenDigits(value) + " -> " + quoted(text) + " -> " + fifteenDigits(*reread));
