@@ -23,7 +23,7 @@ PACKAGE_PACKAGES := build-essential debhelper dpkg-dev file xz-utils
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: run check build package reproducible deps bench fuzz stress valgrind clean
+.PHONY: run check build package reproducible deps bench fuzz mutants stress valgrind clean
 
 run: deps
 	cmake --preset user
@@ -48,6 +48,7 @@ check:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset fuzz -j $(JOBS)
+	@$(MAKE) --no-print-directory mutants RUNS=2000
 	@$(MAKE) --no-print-directory package
 	tests/install/check-package.sh build/package build/dev/tests/install
 	tests/install/check-debian.sh build/package
@@ -85,6 +86,16 @@ fuzz:
 	cmake --build --preset fuzz-coverage -j $(JOBS)
 	tests/fuzz/coverage.sh build/fuzz-coverage build/fuzz/fuzz-run
 
+# Plants each fault of tests/mutants/mutants.txt, one at a time, in a copy
+# of the rules, JOBS copies at a time, and runs the rule tests and every fuzz
+# target (RUNS executions, 100000 unless given) on it; prints what caught
+# each, and fails if one goes uncaught.
+MUTANT_PACKAGES := clang libclang-rt-14-dev python3
+MUTANT_RUNS = $(if $(filter command line environment,$(origin RUNS)),$(RUNS),100000)
+mutants:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(MUTANT_PACKAGES)"
+	tests/mutants/run.py . build/mutants $(MUTANT_RUNS) $(JOBS)
+
 # A long seeded random run of user actions on the real frame, checking the
 # invariants after each; a failure prints the seed and step that replay it.
 ACTIONS ?= 100000
@@ -96,8 +107,10 @@ stress: deps
 		PELVARO_STRESS_ACTIONS=$(ACTIONS) PELVARO_STRESS_SEED=$(SEED) ./build/dev/tests/windows/tst_stress
 
 # The rule and GUI test executables of the Debug build under memcheck,
-# JOBS at a time; non-zero on any error or definite leak.
-VALGRIND_PACKAGES := valgrind
+# JOBS at a time, and the program itself on a private X server, window
+# manager and session bus with the accessibility bridge on, driven by real
+# keys; non-zero on any error or definite leak.
+VALGRIND_PACKAGES := valgrind xvfb xauth openbox xdotool x11-utils dbus dbus-x11 at-spi2-core python3-pyatspi
 valgrind:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(VALGRIND_PACKAGES)"
 	cmake --preset dev

@@ -202,6 +202,7 @@ void tst_calculators::scale_data()
     QTest::newRow("0.5 in of 3 ft") << "0.5" << 3 << "3" << 2 << true << "1/72";
     QTest::newRow("25 cm of 1.8 m whole") << "25" << 1 << "1.8" << 0 << true << "1/7";
     QTest::newRow("25 cm of 1.8 m two places") << "25" << 1 << "1.8" << 0 << false << "1/7.2";
+    QTest::newRow("3 cm of 10 cm to two places") << "3" << 1 << "10" << 1 << false << "1/3.33";
     QTest::newRow("larger model whole, half to even") << "5" << 1 << "2" << 1 << true << "2/1";
     QTest::newRow("larger model two places") << "5" << 1 << "2" << 1 << false << "2.5/1";
     QTest::newRow("1 m of 100 cm") << "1" << 0 << "100" << 1 << false << "1/1";

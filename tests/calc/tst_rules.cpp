@@ -107,8 +107,11 @@ void tst_rules::parse_accepts_only_plain_decimal_numbers()
     const auto parsed = parseNumber(text.toStdString(), format);
     QCOMPARE(parsed.has_value(), accepted);
     QCOMPARE(isNumeric(text.toStdString(), format), accepted);
-    if (accepted)
+    if (accepted) {
         QCOMPARE(*parsed, value);
+        // QCOMPARE's doubles compare fuzzily, and call the least subnormal zero.
+        QVERIFY2(*parsed == value, qPrintable(QString::number(*parsed, 'g', 17)));
+    }
 }
 
 void tst_rules::parse_keeps_the_sign_of_an_underflow()
@@ -159,7 +162,9 @@ void tst_rules::round_halves_to_even_as_written()
     QFETCH(double, value);
     QFETCH(int, places);
     QFETCH(double, rounded);
-    QCOMPARE(roundHalfEven(value, places), rounded);
+    const double result = roundHalfEven(value, places);
+    QCOMPARE(result, rounded);
+    QVERIFY2(result == rounded, qPrintable(QString::number(result, 'g', 17)));
 }
 
 void tst_rules::number_text_data()

@@ -10,10 +10,12 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -443,6 +445,95 @@ inline void requireLengthVerdict(const Verdict& verdict, const LengthExpectation
     }
     require(range != Range::Inside, "a result inside the doubles is shown", describe(verdict));
     require(std::holds_alternative<Incomputable>(verdict), "beyond the doubles only a non-finite message", describe(verdict));
+}
+
+} // namespace pelvaro::fuzz
+
+namespace pelvaro::fuzz {
+
+// Ties, drawn from a hash of the whole input rather than decoded from it, so
+// that every input brings a fresh one whatever its shape: a value whose
+// 15-digit text lies exactly halfway between two neighbours of `places`
+// decimals. Moved by a power of two, a tie keeps its digits exactly.
+class TieMaker {
+public:
+    TieMaker(const std::uint8_t* data, std::size_t size)
+    {
+        for (std::size_t i = 0; i < size; ++i)
+            m_state = (m_state ^ data[i]) * 0x100000001b3ULL;
+    }
+
+    std::uint64_t next()
+    {
+        std::uint64_t z = (m_state += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+
+    // The units of the last place kept, of 0 to 13 digits, so that a tie
+    // (10m + 5) has at most 15 significant digits.
+    std::uint64_t lastPlaces()
+    {
+        std::uint64_t limit = 1;
+        for (int digits = below(14); digits > 0; --digits)
+            limit *= 10;
+        return next() % limit;
+    }
+
+private:
+    std::uint64_t m_state = 0xcbf29ce484222325ULL;
+};
+
+// units × 10^-decimals written out with the separator, as a user types it:
+// no exponent, whose minus a size would refuse.
+inline std::string decimalText(std::uint64_t units, int decimals, std::string_view separator)
+{
+    std::string digits = std::to_string(units);
+    const auto places = static_cast<std::size_t>(decimals);
+    if (digits.size() <= places)
+        digits.insert(0, places + 1 - digits.size(), '0');
+    if (places > 0)
+        digits.insert(digits.size() - places, separator);
+    return digits;
+}
+
+// m + 1/2 units of the `places`-th decimal, times `factor`.
+inline std::string tieText(std::uint64_t m, int places, std::string_view separator, std::uint64_t factor = 1)
+{
+    return decimalText((10 * m + 5) * factor, places + 1, separator);
+}
+
+// The even one of m and m + 1, in units of the `places`-th decimal, as the C
+// library reads it.
+inline double evenNeighbour(std::uint64_t m, int places)
+{
+    const std::uint64_t even = m % 2 == 0 ? m : m + 1;
+    return std::strtod((std::to_string(even) + "e-" + std::to_string(places)).c_str(), nullptr);
+}
+
+// 2^k and 2^-k written out exactly, for k up to 10.
+inline std::string powerOfTwo(int k) { return std::to_string(std::uint64_t {1} << k); }
+
+inline std::string inversePowerOfTwo(int k, std::string_view separator)
+{
+    std::uint64_t five = 1;
+    for (int i = 0; i < k; ++i)
+        five *= 5;
+    return decimalText(five, k, separator);
+}
+
+// A verdict's second line is the even neighbour of a tie at the hundredth.
+inline void requireTieLine(const Verdict& verdict, std::uint64_t m, std::string_view separator, const std::string& entries)
+{
+    const auto* lines = std::get_if<LengthResult>(&verdict);
+    require(lines != nullptr, "a tie gives result lines", entries + ": " + describe(verdict));
+    const std::string_view line1 = lines->line1;
+    const double shown = shownNumber(line1.substr(0, line1.find(' ')), separator, "tie");
+    require(shown == evenNeighbour(m, 2), "a tie at the hundredth rounds to the even neighbour",
+            entries + " -> " + quoted(line1));
 }
 
 } // namespace pelvaro::fuzz

@@ -54,6 +54,23 @@ void check(const ConversionEntries& e, const NumberFormat& format)
     requireLengthVerdict(verdict, expect, separator);
 }
 
+// A measured value that is a tie at the hundredth times 2^k, converted by a
+// quotient of 2^-k: the line in its own unit shows the even neighbour.
+void checkTie(TieMaker& tie, const NumberFormat& format)
+{
+    const std::uint64_t m = tie.lastPlaces();
+    const int k = tie.below(11);
+    ConversionEntries e;
+    e.metricDisplay = tie.below(2) == 0;
+    e.unit = e.metricDisplay ? LengthUnit::Centimeters : LengthUnit::Inches;
+    const bool divides = tie.below(2) == 0;
+    e.currentScale = divides ? "1" : inversePowerOfTwo(k, format.decimalSeparator);
+    e.desiredScale = divides ? powerOfTwo(k) : "1";
+    e.current = tieText(m, 2, format.decimalSeparator, std::uint64_t {1} << k);
+    requireTieLine(computeConversion(e, format), m, format.decimalSeparator,
+                   e.current + " from 1/" + e.currentScale + " to 1/" + e.desiredScale);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -67,5 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     e.currentScale = consumeEntry(in);
     e.desiredScale = consumeEntry(in);
     check(e, format);
+    TieMaker tie(data, size);
+    checkTie(tie, format);
     return 0;
 }

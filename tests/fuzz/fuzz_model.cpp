@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The Model window's compute procedure on any entries, and the Subject
 // window undoing it: the model's size typed back into Subject with the same
-// scale gives the subject's size again, to the precision the lines show.
+// scale gives the subject's size again, to the precision the lines show; and
+// ties at the hundredth, which show their even neighbour.
 #include "scaledLength.h"
 
 using namespace pelvaro::fuzz;
@@ -55,5 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Verdict verdict = checkScaledLength(modelWindow, entries, format);
     if (const auto* shown = std::get_if<LengthResult>(&verdict))
         requireSubjectUndoesModel(entries, *shown, format);
+    TieMaker tie(data, size);
+    checkScaledLengthTie(modelWindow, tie, format);
     return 0;
 }

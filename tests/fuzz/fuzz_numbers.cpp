@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Reading, rounding and writing numbers: the reader agrees with the C
 // library's, a written number reads back at 15 significant digits and has
-// the form of a result number, and rounding is idempotent and near.
+// the form of a result number, rounding is idempotent and near, and a tie
+// rounds to its even neighbour.
 #include "fuzzSupport.h"
 
 #include "calc/checks.h"
@@ -29,6 +30,12 @@ void requireWritten(double value, const NumberFormat& format, const std::string&
         return;
     }
     require(reread.has_value(), "a written number reads back", where + " " + quoted(text));
+    // The exponent form from 1e15 up, plain digits from 1e-4 to there.
+    const bool exponentForm = text.find('E') != std::string::npos;
+    if (std::fabs(limit) >= 1e15)
+        require(exponentForm, "exponent form from 1e15 up", where + " " + quoted(text));
+    else if (std::fabs(limit) >= 1e-4)
+        require(!exponentForm, "plain digits below 1e15", where + " " + quoted(text));
     // A zero reads back as 0 whatever its sign: "-0" is never written.
     require(value == 0.0 ? *reread == 0.0 : fifteenDigits(*reread) == fifteenDigits(value), "a written number reads back at 15 significant digits",
             where + " " + fifteenDigits(value) + " -> " + quoted(text) + " -> " + fifteenDigits(*reread));
@@ -60,6 +67,20 @@ void requireRounding(double value, int places, const NumberFormat& format)
                 detail + " " + quoted(text));
     }
     requireWritten(rounded, format, "rounded");
+}
+
+// A typed tie of either sign at `places` decimals rounds to its even neighbour.
+void requireTie(TieMaker& tie, int places, const NumberFormat& format)
+{
+    const std::uint64_t m = tie.lastPlaces();
+    const bool negative = tie.below(2) == 0;
+    const std::string text = (negative ? "-" : "") + tieText(m, places, format.decimalSeparator);
+    const auto parsed = parseNumber(text, format);
+    require(parsed.has_value(), "a tie reads as a number", quoted(text));
+    const double even = evenNeighbour(m, places);
+    const double rounded = roundHalfEven(*parsed, places);
+    require(rounded == (negative ? -even : even), "a tie rounds to the even neighbour",
+            text + " at " + std::to_string(places) + " places -> " + fifteenDigits(rounded));
 }
 
 } // namespace
@@ -95,5 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         requireWritten(anyValue, format, "any");
         requireRounding(anyValue, places, format);
     }
+    TieMaker tie(data, size);
+    requireTie(tie, places, format);
     return 0;
 }

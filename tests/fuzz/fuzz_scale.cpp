@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Scale window's compute procedure on any entries: its check order, and
-// an answer "1/N" or "N/1" whose N is the long double ratio, rounded.
+// an answer "1/N" or "N/1" whose N is the long double ratio, rounded; and on
+// ratios that are ties.
 #include "fuzzSupport.h"
 
 using namespace pelvaro::fuzz;
@@ -89,6 +90,38 @@ void check(const ScaleEntries& e, const NumberFormat& format)
             quoted(text) + " against " + exactText.data());
 }
 
+// Two lengths in centimeters whose ratio is a tie: (2n + 1) to 2 for a
+// whole-number scale, (10m + 5) to 1000 for two places. The answer shows the
+// even neighbour on the larger side's place.
+void checkTie(TieMaker& tie, const NumberFormat& format)
+{
+    ScaleEntries e;
+    e.modelUnit = e.subjectUnit = LengthUnit::Centimeters;
+    e.wholeNumber = tie.below(2) == 0;
+    const bool modelLarger = tie.below(2) == 0;
+    std::uint64_t m = tie.lastPlaces();
+    // A ratio above 1, so that the larger length stays the numerator.
+    if (e.wholeNumber)
+        m = std::max<std::uint64_t>(m, 1);
+    else
+        m = std::max<std::uint64_t>(m, 100);
+    const std::string larger = e.wholeNumber ? std::to_string(2 * m + 1) : std::to_string(10 * m + 5);
+    const std::string smaller = e.wholeNumber ? "2" : "1000";
+    e.modelSize = modelLarger ? larger : smaller;
+    e.subjectSize = modelLarger ? smaller : larger;
+    const Verdict verdict = computeScale(e, format);
+    const std::string entries = e.modelSize + " to " + e.subjectSize;
+    const auto* answer = std::get_if<ScaleResult>(&verdict);
+    require(answer != nullptr, "a tie gives a scale", entries + ": " + describe(verdict));
+    const std::string_view text = answer->answer;
+    require(modelLarger ? text.ends_with("/1") : text.starts_with("1/"), "a larger model reads N/1, a smaller one 1/N",
+            entries + " -> " + quoted(text));
+    const std::string_view side = modelLarger ? text.substr(0, text.size() - 2) : text.substr(2);
+    const double shown = shownNumber(side, format.decimalSeparator, "tie");
+    require(shown == evenNeighbour(m, e.wholeNumber ? 0 : 2), "a tie rounds to the even neighbour",
+            entries + (e.wholeNumber ? " whole" : " two places") + " -> " + quoted(text));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -102,5 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     e.modelSize = consumeEntry(in);
     e.subjectSize = consumeEntry(in);
     check(e, format);
+    TieMaker tie(data, size);
+    checkTie(tie, format);
     return 0;
 }

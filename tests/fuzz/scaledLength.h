@@ -78,4 +78,23 @@ inline Verdict checkScaledLength(const ScaledLengthWindow& window, const ScaledL
     return verdict;
 }
 
+// A size that is a tie at the hundredth in its own unit, times 2^k, through
+// a scale box that takes the 2^k off again: the line in that unit shows the
+// even neighbour.
+inline void checkScaledLengthTie(const ScaledLengthWindow& window, TieMaker& tie, const NumberFormat& format)
+{
+    const std::uint64_t m = tie.lastPlaces();
+    const int k = tie.below(11);
+    ScaledLengthEntries e;
+    e.metricDisplay = tie.below(2) == 0;
+    e.unit = e.metricDisplay ? LengthUnit::Centimeters : LengthUnit::Inches;
+    e.scale.invertedShown = tie.below(2) == 0;
+    const bool divides = e.scale.invertedShown != window.normalFormDivides;
+    std::string& scale = e.scale.invertedShown ? e.scale.inverted : e.scale.normal;
+    scale = divides ? powerOfTwo(k) : inversePowerOfTwo(k, format.decimalSeparator);
+    e.size = tieText(m, 2, format.decimalSeparator, std::uint64_t {1} << k);
+    requireTieLine(window.compute(e, format), m, format.decimalSeparator,
+                   e.size + (e.scale.invertedShown ? " at " + scale + "/1" : " at 1/" + scale));
+}
+
 } // namespace pelvaro::fuzz
