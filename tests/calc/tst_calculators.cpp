@@ -181,6 +181,8 @@ void tst_calculators::subject_data()
     QTest::newRow("inverted scale 0 divides") << "10" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (incomputable)";
     QTest::newRow("inverted 0 by 0") << "0" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (incomputable)";
     QTest::newRow("product overflows") << "1e300" << 0 << "1e300" << n << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
+    QTest::newRow("inverted quotient overflows") << "1e300" << 1 << "1e-300" << inv << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
+    QTest::newRow("size overflows in centimeters") << "1e308" << 0 << "1" << n << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
 }
 
 void tst_calculators::subject()
@@ -218,6 +220,8 @@ void tst_calculators::scale_data()
     QTest::newRow("subject not numeric") << "10" << 0 << "abc" << 0 << true << "Enter Numbers Only; focus SubjectSize; select";
     QTest::newRow("subject 0") << "10" << 1 << "0" << 1 << true << "Cannot compute a scale from a size of zero; focus SubjectSize; select (incomputable)";
     QTest::newRow("model 0") << "0" << 1 << "10" << 1 << true << "Cannot compute a scale from a size of zero; focus ModelSize; select (incomputable)";
+    QTest::newRow("subject overflows alone") << "10" << 1 << "1e308" << 0 << true << "The result is too large to compute; focus SubjectSize; select (incomputable)";
+    QTest::newRow("model overflows alone") << "1e307" << 2 << "10" << 1 << true << "The result is too large to compute; focus ModelSize; select (incomputable)";
     QTest::newRow("both overflow, not equal") << "1e308" << 0 << "1e308" << 0 << true << "The result is too large to compute; focus ModelSize; select (incomputable)";
     QTest::newRow("ratio overflows") << "1e300" << 1 << "1e-300" << 1 << true << "The result is too large to compute; focus ModelSize; select (incomputable)";
     QTest::newRow("ratio rounds beyond the doubles") << "1.7976931348623157e308" << 1 << "1" << 1 << false << "The result is too large to compute; focus ModelSize; select (incomputable)";
@@ -266,9 +270,13 @@ void tst_calculators::conversion_data()
     QTest::newRow("desired scale not numeric") << "10" << 0 << "72" << "1/48" << true << "Enter Numbers Only; focus Scale2; select";
     QTest::newRow("desired scale 0") << "10" << 0 << "72" << "0" << true << "The scale cannot be zero; focus Scale2; select (incomputable)";
     QTest::newRow("0 by 0") << "10" << 0 << "0" << "0" << true << "The scale cannot be zero; focus Scale2; select (incomputable)";
-    QTest::newRow("quotient overflows") << "10" << 0 << "1e300" << "1e-300" << true << "The result is too large to compute; focus Current; select (incomputable)";
+    // Overflow: the entry whose own value overflows, else the first entry in
+    // the check order of those the overflowing step uses.
+    QTest::newRow("quotient overflows") << "10" << 0 << "1e300" << "1e-300" << true << "The result is too large to compute; focus Scale; select (incomputable)";
+    QTest::newRow("negative quotient overflows") << "10" << 0 << "-1e300" << "1e-300" << true << "The result is too large to compute; focus Scale; select (incomputable)";
     QTest::newRow("product overflows") << "1e300" << 1 << "1e10" << "1" << true << "The result is too large to compute; focus Current; select (incomputable)";
     QTest::newRow("working length overflows") << "1e307" << 0 << "1" << "1" << true << "The result is too large to compute; focus Current; select (incomputable)";
+    QTest::newRow("working length overflows before the quotient") << "1e307" << 0 << "1e300" << "1e-300" << true << "The result is too large to compute; focus Current; select (incomputable)";
 }
 
 void tst_calculators::conversion()
