@@ -63,10 +63,11 @@ frmInstructions::frmInstructions(const Twips& twips, QScreen* screen)
     txtInstructions->setPlainText(helpText());
     txtInstructions->moveCursor(QTextCursor::Start);
 
-    // move() places a top-level window by its frame, title bar included.
+    // move() places a top-level window by its frame, title bar included;
+    // where a panel holds the screen's corner, the title bar goes below it.
     if (screen) {
         setScreen(screen);
-        move(screen->geometry().topLeft());
+        move(screen->availableGeometry().topLeft());
     }
 }
 

@@ -15,6 +15,11 @@ CHECK is one of:
                 key lands in a control
   paste         a text pasted from the X clipboard with a trailing line
                 break reads as the box shows it
+  above         the Instructions window, owned by the frame, stays above it
+                when the frame is maximised and clicked
+  small         on a 1024x600 screen at scale factor 2 and on a 640x480
+                screen, the frame's and the Instructions window's title bars
+                start on the screen
 Each run starts its own X server and window manager and stops them, even on
 failure. Exit status 0 when the check holds, 1 when it does not.
 """
@@ -56,9 +61,10 @@ class Desktop:
     """An X server of its own (-displayfd, so parallel runs never collide)
     with openbox, and the program started in it."""
 
-    def __init__(self, program, style, environment=None):
+    def __init__(self, program, style, environment=None, screen=SCREEN):
         self.program = program
         self.style = style
+        self.screen = screen
         self.environment = environment or {}  # for the program, over the defaults
         self.processes = []
 
@@ -75,7 +81,7 @@ class Desktop:
         self.tmp = tempfile.TemporaryDirectory(prefix="pelvaro-desktop-")
         read_end, write_end = os.pipe()
         self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24",
              "-nolisten", "tcp"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(write_end)
@@ -259,6 +265,72 @@ def check_instructions(desktop):
     print("the Instructions window was active both times")
 
 
+def open_instructions_by_menu():
+    for attempt in range(3):
+        run("xdotool", "key", "--clearmodifiers", "alt+a")
+        time.sleep(0.3 * (attempt + 1))  # for the menu to open, longer on a busy machine
+        run("xdotool", "key", "i")
+        try:
+            return poll("the Instructions window", lambda: visible_window("Pelvaro - Instructions"), timeout=3)
+        except CheckFailed:
+            run("xdotool", "key", "Escape", "Escape")
+    raise CheckFailed("About > Instructions did not open the window")
+
+
+def stacking():
+    """The managed windows from bottom to top, as the window manager says."""
+    line = run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", line)]
+
+
+def check_above(desktop):
+    frame = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+    poll("the frame to be active", lambda: active_window() == frame)
+    instructions = open_instructions_by_menu()
+    transient = run("xprop", "-id", instructions, "WM_TRANSIENT_FOR")
+    if int(frame) not in [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", transient)]:
+        raise CheckFailed(f"the Instructions window is not owned by the frame: {transient.strip()}")
+    run("wmctrl", "-i", "-r", frame, "-b", "add,maximized_vert,maximized_horz")
+    poll("the frame to be maximised", lambda: "_NET_WM_STATE_MAXIMIZED_HORZ" in run("xprop", "-id", frame, "_NET_WM_STATE"))
+    for round in range(2):
+        x, y, width, height = client_geometry(frame)
+        run("xdotool", "mousemove", str(x + width // 2), str(y + height - 20), "click", "1")
+        poll("the frame to be active", lambda: active_window() == frame, timeout=3)
+        order = stacking()
+        if int(instructions) not in order or order.index(int(instructions)) < order.index(int(frame)):
+            raise CheckFailed(f"after a click on the maximised frame the Instructions window is below it: {order}")
+        if "IsViewable" not in run("xwininfo", "-id", instructions):
+            raise CheckFailed("after a click on the maximised frame the Instructions window is not shown")
+        # Once more after the help window was used.
+        run("xdotool", "windowactivate", "--sync", instructions)
+    # It still moves freely.
+    run("xdotool", "windowmove", "--sync", instructions, "200", "150")
+    x, y, _, _ = client_geometry(instructions)
+    if (x, y) == (0, 0):
+        raise CheckFailed("the Instructions window did not move")
+    print(f"the Instructions window stayed above the maximised frame; moved to {x},{y}")
+
+
+def check_small(program, style):
+    for screen, environment in (((1024, 600), {"QT_SCALE_FACTOR": "2"}), ((640, 480), {})):
+        with Desktop(program, style, environment, screen) as desktop:
+            frame = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+            poll("the frame extents", lambda: frame_extents(frame))
+            poll("the frame to be active", lambda: active_window() == frame)
+            x, y, width, height = outer_rect(frame)
+            print(f"{screen[0]}x{screen[1]} {environment}: frame outer {width}x{height} at {x},{y}")
+            if x < 0 or y < 0:
+                raise CheckFailed(f"on {screen} the frame's title bar starts at {x},{y}, off the screen")
+            instructions = open_instructions_by_menu()
+            poll("the Instructions extents", lambda: frame_extents(instructions))
+            ix, iy, iwidth, iheight = outer_rect(instructions)
+            print(f"  Instructions outer {iwidth}x{iheight} at {ix},{iy}")
+            if ix < 0 or iy < 0 or ix >= screen[0] or iy >= screen[1]:
+                raise CheckFailed(f"on {screen} the Instructions title bar starts at {ix},{iy}, off the screen")
+            if not desktop.program_alive():
+                raise CheckFailed("the program ended")
+
+
 def key(*keys):
     run("xdotool", "key", "--clearmodifiers", *keys)
     time.sleep(0.2)
@@ -346,18 +418,23 @@ def check_paste(desktop):
 
 
 CHECKS = {"centring": check_centring, "instructions": check_instructions, "focus": check_focus,
-          "paste": check_paste}
+          "paste": check_paste, "above": check_above}
+# Checks that start their own desktops.
+OWN_DESKTOPS = {"small": check_small}
 
 
 def main():
-    if len(sys.argv) not in (3, 4) or sys.argv[2] not in CHECKS:
+    if len(sys.argv) not in (3, 4) or sys.argv[2] not in {**CHECKS, **OWN_DESKTOPS}:
         print(__doc__, file=sys.stderr)
         return 2
-    program, check = sys.argv[1], CHECKS[sys.argv[2]]
+    program = sys.argv[1]
     style = sys.argv[3] if len(sys.argv) == 4 else ""
     try:
-        with Desktop(program, style) as desktop:
-            check(desktop)
+        if sys.argv[2] in OWN_DESKTOPS:
+            OWN_DESKTOPS[sys.argv[2]](program, style)
+        else:
+            with Desktop(program, style) as desktop:
+                CHECKS[sys.argv[2]](desktop)
     except CheckFailed as failure:
         print(f"FAIL: {sys.argv[2]} {style or 'default style'}: {failure}", file=sys.stderr)
         return 1
