@@ -297,6 +297,9 @@ def check_keypad_in_a_comma_locale(desktop):
 def check(desktop):
     poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
     app = poll("the program on the accessibility bus", application, timeout=20)
+    # What a screen reader announces as the program's name.
+    if app.name != "Pelvaro":
+        raise CheckFailed(f"the program is named {app.name!r} on the accessibility bus, not 'Pelvaro'")
     frame = top_level(app, "Pelvaro", WINDOW_ROLES)
     if frame is None:
         raise CheckFailed("the frame is not a window on the accessibility bus")
