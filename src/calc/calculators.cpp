@@ -115,7 +115,7 @@ Verdict computeScale(const ScaleEntries& e, const NumberFormat& format)
     if (!std::isfinite(subject) || !std::isfinite(model))
         return incomputable(message::tooLarge, std::isfinite(model) ? Control::SubjectSize : Control::ModelSize);
     if (model == subject)
-        return ScaleResult {"1/1"};
+        return ScaleResult {localDigits("1/1", format)};
 
     const bool modelLarger = model > subject;
     const double divisor = modelLarger ? subject : model;
@@ -126,7 +126,7 @@ Verdict computeScale(const ScaleEntries& e, const NumberFormat& format)
         return incomputable(message::tooLarge, Control::ModelSize);
 
     const std::string text = numberText(ratio, format);
-    return ScaleResult {modelLarger ? text + "/1" : "1/" + text};
+    return ScaleResult {modelLarger ? text + localDigits("/1", format) : localDigits("1/", format) + text};
 }
 
 Verdict computeConversion(const ConversionEntries& e, const NumberFormat& format)

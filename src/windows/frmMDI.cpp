@@ -50,8 +50,19 @@ QPointF centredOrigin(QSizeF screen, QSizeF frame)
     return {left, top};
 }
 
+namespace {
+
+// The separator and the digits of the user's locale.
+calc::NumberFormat systemFormat()
+{
+    const QLocale locale = QLocale::system();
+    return {locale.decimalPoint().toStdString(), locale.zeroDigit().toUcs4().value(0, U'0')};
+}
+
+} // namespace
+
 frmMDI::frmMDI(QWidget* parent)
-    : frmMDI(calc::NumberFormat {QLocale::system().decimalPoint().toStdString()}, parent)
+    : frmMDI(systemFormat(), parent)
 {
 }
 
