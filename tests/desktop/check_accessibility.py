@@ -11,7 +11,8 @@ fails one check in each, and reads what a screen reader would say: the
 result captions, the alert's text, where the focus went and what is
 selected. Then presses About > Instructions through its accessibility action
 and finds the window by its title. Last, in a German locale, the keypad's
-decimal key types a comma. Run it inside a
+decimal key types a comma, and in an Arabic locale its own digits are typed
+and shown. Run it inside a
 private session bus (dbus-run-session). Exit status 0 when all holds.
 """
 
@@ -294,6 +295,32 @@ def check_keypad_in_a_comma_locale(desktop):
     print(f"Model, German locale: the keypad typed {typed!r}, results read {want}")
 
 
+def check_own_digits_in_an_arabic_locale(desktop):
+    """Arabic-Indic digits and the Arabic decimal separator, typed as real
+    keys in an Arabic locale, read as 12.5 meters; the result comes back in
+    the same digits and separator. Then Alt+D and Alt+C with no pause
+    between them: the result follows the new display choice."""
+    poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+    app = poll("the program on the accessibility bus", application, timeout=20)
+    frame = top_level(app, "Pelvaro", WINDOW_ROLES)
+    row = CALCULATORS[0]
+    open_by_keys(row, True)
+    window = poll("the Model window", lambda: named(frame, "Model", pyatspi.ROLE_FRAME))
+    size = poll("the focus in the size", lambda: (f := focused(window)) and f.name == row["first"] and f)
+    do_steps(window, [("type", "\u0661\u0662\u066b\u0665"), ("key", "alt+m"), ("type", "\u0667\u0662"),
+                      ("key", "alt+c")])
+    typed = size.queryText().getText(0, -1)
+    if typed != "\u0661\u0662\u066b\u0665":
+        raise CheckFailed(f"the keys typed {typed!r} in an Arabic locale")
+    want = ["\u0660\u066b\u0661\u0667 meters", "\u0661\u0667\u066b\u0663\u0666 centimeters"]
+    poll(f"the results {want}", lambda: [c.name for c in result_lines(window)] == want, timeout=5)
+    print(f"Model, Arabic locale: typed {typed!r}, results read {want}")
+    run("xdotool", "key", "--clearmodifiers", "--delay", "0", "alt+d", "alt+c")
+    want = ["\u0660\u066b\u0665\u0667 feet", "\u0666\u066b\u0668\u0664 inches"]
+    poll(f"the results {want}", lambda: [c.name for c in result_lines(window)] == want, timeout=5)
+    print(f"Model, Alt+D Alt+C with no delay: results read {want}")
+
+
 def check(desktop):
     poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
     app = poll("the program on the accessibility bus", application, timeout=20)
@@ -321,6 +348,8 @@ def main():
             check(desktop)
         with Desktop(sys.argv[1], "", {"LC_ALL": "de_DE.UTF-8"}) as desktop:
             check_keypad_in_a_comma_locale(desktop)
+        with Desktop(sys.argv[1], "", {"LC_ALL": "ar_EG.UTF-8"}) as desktop:
+            check_own_digits_in_an_arabic_locale(desktop)
     except CheckFailed as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
