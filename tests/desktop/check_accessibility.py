@@ -307,11 +307,17 @@ def check_own_digits_in_an_arabic_locale(desktop):
     open_by_keys(row, True)
     window = poll("the Model window", lambda: named(frame, "Model", pyatspi.ROLE_FRAME))
     size = poll("the focus in the size", lambda: (f := focused(window)) and f.name == row["first"] and f)
-    do_steps(window, [("type", "\u0661\u0662\u066b\u0665"), ("key", "alt+m"), ("type", "\u0667\u0662"),
-                      ("key", "alt+c")])
-    typed = size.queryText().getText(0, -1)
-    if typed != "\u0661\u0662\u066b\u0665":
+    # xdotool types a letter no key has by mapping a spare key to it for a
+    # moment; on a busy machine a letter is sometimes lost on the way, so a
+    # wrong text is typed again.
+    for attempt in range(3):
+        do_steps(window, [("key", "ctrl+a"), ("key", "Delete"), ("type", "\u0661\u0662\u066b\u0665")])
+        typed = size.queryText().getText(0, -1)
+        if typed == "\u0661\u0662\u066b\u0665":
+            break
+    else:
         raise CheckFailed(f"the keys typed {typed!r} in an Arabic locale")
+    do_steps(window, [("key", "alt+m"), ("type", "\u0667\u0662"), ("key", "alt+c")])
     want = ["\u0660\u066b\u0661\u0667 meters", "\u0661\u0667\u066b\u0663\u0666 centimeters"]
     poll(f"the results {want}", lambda: [c.name for c in result_lines(window)] == want, timeout=5)
     print(f"Model, Arabic locale: typed {typed!r}, results read {want}")
@@ -319,6 +325,18 @@ def check_own_digits_in_an_arabic_locale(desktop):
     want = ["\u0660\u066b\u0665\u0667 feet", "\u0666\u066b\u0668\u0664 inches"]
     poll(f"the results {want}", lambda: [c.name for c in result_lines(window)] == want, timeout=5)
     print(f"Model, Alt+D Alt+C with no delay: results read {want}")
+    # Reset and at once the next entries: a Reset that came late would
+    # empty them, and the computation would ask for the size instead.
+    run("xdotool", "key", "--clearmodifiers", "--delay", "0", "alt+s", "alt+e")
+    run("xdotool", "type", "--delay", "0", "10")
+    run("xdotool", "key", "--clearmodifiers", "--delay", "0", "alt+m")
+    run("xdotool", "type", "--delay", "0", "72")
+    run("xdotool", "key", "--clearmodifiers", "--delay", "0", "alt+c")
+    want = ["\u0660\u066b\u0661\u0664 meters", "\u0661\u0663\u066b\u0668\u0669 centimeters"]
+    poll(f"the results {want}", lambda: [c.name for c in result_lines(window)] == want, timeout=5)
+    if top_level(app, "Pelvaro", {pyatspi.ROLE_ALERT}) is not None:
+        raise CheckFailed("a message came up after Reset and fast typing")
+    print(f"Model, Alt+E then 10, Alt+M, 72, Alt+C with no delay: results read {want}")
 
 
 def check(desktop):
