@@ -9,7 +9,7 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev libxcb1-dev libfontconfig-dev fon
 # the accessibility bus and its Python client, the desktop-file and AppStream
 # validators, the Debian packaging tools, what checks the installed manual
 # page and icons, and clang for the fuzz targets.
-CHECK_PACKAGES := xvfb xauth openbox xdotool wmctrl xclip x11-utils imagemagick dbus dbus-x11 \
+CHECK_PACKAGES := xvfb xauth openbox xdotool wmctrl xclip qt6-gtk-platformtheme x11-utils imagemagick dbus dbus-x11 \
 	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev fakeroot file \
 	groff-base libxml2-utils clang libclang-rt-14-dev
 # What `make bench` needs beyond the build: Google Benchmark, the X

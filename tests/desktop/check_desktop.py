@@ -20,6 +20,9 @@ CHECK is one of:
   small         on a 1024x600 screen at scale factor 2 and on a 640x480
                 screen, the frame's and the Instructions window's title bars
                 start on the screen
+  dark          under GTK's dark Adwaita theme, a screenshot of the
+                Instructions text shows ink of at least 4.5:1 on its grey
+                (PELVARO_SCREENSHOTS=DIR keeps the screenshot there)
 Each run starts its own X server and window manager and stops them, even on
 failure. Exit status 0 when the check holds, 1 when it does not.
 """
@@ -331,6 +334,64 @@ def check_small(program, style):
                 raise CheckFailed("the program ended")
 
 
+def luminance(rgb):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def histogram(path, crop):
+    """(count, (r, g, b)) for every colour of `crop` (WxH+X+Y) of the image."""
+    info = run("convert", path, "-crop", crop, "+repage", "-depth", "8", "-format", "%c", "histogram:info:-")
+    colours = []
+    for line in info.splitlines():
+        match = re.match(r"\s*(\d+): \(\s*(\d+),\s*(\d+),\s*(\d+)", line)
+        if match:
+            colours.append((int(match.group(1)), tuple(int(match.group(i)) for i in (2, 3, 4))))
+    return sorted(colours, reverse=True)
+
+
+def check_dark(program, style):
+    environment = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
+    with Desktop(program, style, environment) as desktop:
+        frame = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+        poll("the frame to be active", lambda: active_window() == frame)
+        instructions = open_instructions_by_menu()
+        poll("the Instructions window to be active", lambda: active_window() == instructions, timeout=5)
+        time.sleep(0.5)  # painted
+        keep = os.environ.get("PELVARO_SCREENSHOTS")
+        path = os.path.join(keep or desktop.tmp.name, "instructions-dark.png")
+        run("import", "-window", instructions, path)
+        _, _, width, height = client_geometry(instructions)
+        # Inside the text box, clear of its border and scroll bar: its
+        # commonest colour is the ground, and the ink the frequent colour
+        # farthest from it (glyph edges blend the two).
+        counts = histogram(path, f"{width * 3 // 4}x{height // 2}+{width // 50}+{height * 2 // 5}")
+        ground = counts[0][1]
+        total = sum(n for n, _ in counts)
+        ink = max((c for n, c in counts[1:] if n >= total // 2000), key=lambda c: contrast(c, ground), default=ground)
+        ratio = contrast(ink, ground)
+        print(f"dark theme: Instructions text #{'%02x%02x%02x' % ink} on #{'%02x%02x%02x' % ground}, {ratio:.2f}:1")
+        if ratio < 4.5:
+            raise CheckFailed(f"under a dark theme the Instructions text reads {ratio:.2f}:1 on its box")
+        # The theme did reach the program: the frame's own surface is dark.
+        frame_path = os.path.join(keep or desktop.tmp.name, "frame-dark.png")
+        run("import", "-window", frame, frame_path)
+        _, _, fwidth, fheight = client_geometry(frame)
+        surface = histogram(frame_path, f"{fwidth // 2}x{fheight // 4}+{fwidth // 4}+{fheight // 2}")[0][1]
+        if luminance(surface) > 0.2:
+            raise CheckFailed(f"the dark theme did not apply: the frame's surface is {surface}")
+        if not desktop.program_alive():
+            raise CheckFailed("the program ended")
+
+
 def key(*keys):
     run("xdotool", "key", "--clearmodifiers", *keys)
     time.sleep(0.2)
@@ -420,7 +481,7 @@ def check_paste(desktop):
 CHECKS = {"centring": check_centring, "instructions": check_instructions, "focus": check_focus,
           "paste": check_paste, "above": check_above}
 # Checks that start their own desktops.
-OWN_DESKTOPS = {"small": check_small}
+OWN_DESKTOPS = {"small": check_small, "dark": check_dark}
 
 
 def main():
