@@ -10,7 +10,7 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev libxcb1-dev libx11-dev libfontcon
 # validators, the Debian packaging tools with lintian and hardening-check
 # (devscripts), what checks the installed manual page and icons, and clang
 # for the fuzz targets.
-CHECK_PACKAGES := xvfb xauth openbox xdotool xclip x11-utils imagemagick dbus dbus-x11 \
+CHECK_PACKAGES := xvfb xauth openbox xdotool wmctrl xclip qt6-gtk-platformtheme x11-utils imagemagick dbus dbus-x11 \
 	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file \
 	groff-base libxml2-utils clang libclang-rt-14-dev libqt6svg6 \
 	build-essential debhelper lintian devscripts binutils

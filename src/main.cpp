@@ -9,10 +9,10 @@
 
 int main(int argc, char* argv[])
 {
-    // One id for the desktop entry and the windows: Qt takes X11's WM_CLASS
-    // from the application name and the Wayland app id from the desktop file
-    // name. Window titles do not show it.
-    QApplication::setApplicationName(QStringLiteral(PELVARO_APP_ID));
+    // Screen readers announce the application name, and X11's WM_CLASS is
+    // made of it too (the desktop entry's StartupWMClass names it); the
+    // Wayland app id is the desktop file name, the entry's own id.
+    QApplication::setApplicationName(QStringLiteral("Pelvaro"));
     QApplication::setDesktopFileName(QStringLiteral(PELVARO_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(PELVARO_VERSION));
 

@@ -112,11 +112,12 @@ Verdict computeScale(const ScaleEntries& e, const NumberFormat& format)
 
     const double subject = lengthInCentimeters(numberOf(e.subjectSize, format), e.subjectUnit);
     const double model = lengthInCentimeters(numberOf(e.modelSize, format), e.modelUnit);
-    // Before comparing: two overflowed lengths must not read as equal.
+    // Before comparing: two overflowed lengths must not read as equal. The
+    // entry that overflowed is named, the model's first as it is checked first.
     if (!std::isfinite(subject) || !std::isfinite(model))
-        return incomputable(message::tooLarge, Control::ModelSize);
+        return incomputable(message::tooLarge, std::isfinite(model) ? Control::SubjectSize : Control::ModelSize);
     if (model == subject)
-        return ScaleResult {"1/1", 1.0, RatioForm::OneToN};
+        return ScaleResult {localDigits("1/1", format), 1.0, RatioForm::OneToN};
 
     const bool modelLarger = model > subject;
     const double divisor = modelLarger ? subject : model;
@@ -129,8 +130,8 @@ Verdict computeScale(const ScaleEntries& e, const NumberFormat& format)
 
     const std::string text = numberText(ratio, format);
     if (modelLarger)
-        return ScaleResult {text + "/1", exact, RatioForm::NToOne};
-    return ScaleResult {"1/" + text, exact, RatioForm::OneToN};
+        return ScaleResult {text + localDigits("/1", format), exact, RatioForm::NToOne};
+    return ScaleResult {localDigits("1/", format) + text, exact, RatioForm::OneToN};
 }
 
 Verdict computeConversion(const ConversionEntries& e, const NumberFormat& format)
@@ -151,10 +152,11 @@ Verdict computeConversion(const ConversionEntries& e, const NumberFormat& format
         return incomputable(message::tooLarge, Control::Current);
     if (desired == 0.0)
         return incomputable(message::zeroScale, Control::Scale2);
-    // The scales are divided first, then the quotient multiplies the length.
+    // The scales are divided first, then the quotient multiplies the length;
+    // a quotient beyond the doubles is the scales' doing, not the length's.
     const double quotient = current / desired;
     if (!std::isfinite(quotient))
-        return incomputable(message::tooLarge, Control::Current);
+        return incomputable(message::tooLarge, Control::Scale);
     return lengthResult(quotient * working, familyOf(e.unit), e.metricDisplay, Control::Current, format,
                         ScaleChange {current, desired});
 }

@@ -96,10 +96,73 @@ struct Written {
     Written& operator=(const Written&) = delete;
 };
 
+std::string utf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+bool hasOwnDigits(const NumberFormat& format) { return format.zeroDigit != U'0' && format.zeroDigit > 0x7F; }
+
+// The format's own digits as ASCII ones; everything else as it was.
+std::string asciiDigits(std::string_view text, const NumberFormat& format)
+{
+    std::array<std::string, 10> own;
+    for (char32_t d = 0; d < 10; ++d)
+        own.at(d) = utf8(format.zeroDigit + d);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto found = std::ranges::find_if(own, [&](const std::string& digit) { return text.substr(i).starts_with(digit); });
+        if (found != own.end()) {
+            out += static_cast<char>('0' + (found - own.begin()));
+            i += found->size();
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+std::string localDigits(std::string_view text, const NumberFormat& format)
+{
+    if (!hasOwnDigits(format))
+        return std::string(text);
+    std::string out;
+    for (const char c : text) {
+        if (isDigit(c))
+            out += utf8(format.zeroDigit + static_cast<char32_t>(c - '0'));
+        else
+            out += c;
+    }
+    return out;
+}
 
 std::optional<double> parseNumber(std::string_view text, const NumberFormat& format)
 {
+    // Read as the same number in ASCII digits; a separator made of digits
+    // there would be none a locale has.
+    if (hasOwnDigits(format)) {
+        const std::string ascii = asciiDigits(text, format);
+        return parseNumber(ascii, NumberFormat {format.decimalSeparator, U'0'});
+    }
     text = trimBlanks(text);
     const std::string_view separator = format.decimalSeparator;
 
@@ -227,7 +290,7 @@ double roundSignificant(double value, int digits)
 std::string numberText(double value, const NumberFormat& format)
 {
     if (value == 0.0)
-        return "0";
+        return localDigits("0", format);
 
     std::array<char, 64> buffer {};
     const bool large = std::fabs(value) >= 1e15;
@@ -250,7 +313,7 @@ std::string numberText(double value, const NumberFormat& format)
     }
     if (const auto point = mantissa.find('.'); point != std::string::npos)
         mantissa.replace(point, 1, format.decimalSeparator);
-    return mantissa + exponent;
+    return localDigits(mantissa + exponent, format);
 }
 
 } // namespace pelvaro::calc

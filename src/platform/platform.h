@@ -36,7 +36,7 @@ private:
 void holdPluginsUntilFirstPaint();
 
 // Asks the window manager how wide the decorations around `window` (created,
-// not yet mapped) will be, and calls `answer` once with them: at once where
+// not yet mapped) will be, in Qt's scaled pixels, and calls `answer` once with them: at once where
 // they are known or cannot be asked for, else when the window manager
 // answers, or with nothing after a short while. It never blocks.
 void askFrameMargins(QWindow* window, std::function<void(std::optional<QMargins>)> answer);

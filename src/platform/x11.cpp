@@ -16,6 +16,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -174,6 +175,15 @@ void askFrameMargins(QWindow* window, std::function<void(std::optional<QMargins>
         answer(std::nullopt);
         return;
     }
+    // The window manager counts device pixels; Qt places windows in pixels
+    // divided by the scale factor.
+    answer = [ratio = window->devicePixelRatio(), whole = std::move(answer)](std::optional<QMargins> margins) {
+        const auto scaled = [ratio](int side) { return static_cast<int>(std::lround(side / ratio)); };
+        if (margins && ratio != 1.0)
+            margins = QMargins(scaled(margins->left()), scaled(margins->top()), scaled(margins->right()),
+                               scaled(margins->bottom()));
+        whole(margins);
+    };
     xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     // Every question is sent before the first answer is awaited: two round

@@ -2,6 +2,7 @@
 #include "frmAbout.h"
 
 #include "appInfo.h"
+#include "contrast.h"
 #include "pictures.h"
 
 #include <QLabel>
@@ -37,9 +38,8 @@ frmAbout::frmAbout(const WindowContext& context)
     for (QLabel* label : {lblBy, lblKestrune, lblDate1, lblApp, lblDate2})
         label->setAlignment(Qt::AlignCenter);
 
-    QPalette blue = lblKestrune->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    lblKestrune->setPalette(blue);
+    // The maker's blue, or on a dark theme the nearest blue that reads.
+    showInColour(lblKestrune, QColor(0, 0, 255));
 
     client()->installEventFilter(this);
 }

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace pelvaro {
 
@@ -61,12 +63,26 @@ frmInstructions::frmInstructions(const Twips& twips, QScreen* screen)
     grey.setColor(QPalette::Base, QColor(192, 192, 192));
     surface->setPalette(grey);
     txtInstructions->setPlainText(helpText());
+    // The grey is fixed, so its text colour is too: black, as on a light
+    // theme, rather than a dark theme's light text. It goes on the text
+    // itself, for the same reason as the grey goes on the surface.
+    QTextCharFormat black;
+    black.setForeground(QColor(Qt::black));
+    // As part of the text as loaded: no step to undo, nothing modified.
+    QTextDocument* document = txtInstructions->document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(black);
+    document->setUndoRedoEnabled(true);
+    document->setModified(false);
     txtInstructions->moveCursor(QTextCursor::Start);
 
-    // move() places a top-level window by its frame, title bar included.
+    // move() places a top-level window by its frame, title bar included;
+    // where a panel holds the screen's corner, the title bar goes below it.
     if (screen) {
         setScreen(screen);
-        move(screen->geometry().topLeft());
+        move(screen->availableGeometry().topLeft());
     }
 }
 

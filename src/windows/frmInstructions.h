@@ -12,14 +12,16 @@ class QScreen;
 namespace pelvaro {
 
 // The help text in a window of its own, beside the frame rather than in it,
-// so it can stay open while a calculator is used. It has no owner: the frame
-// closes it, and closing it discards it.
+// so it can stay open while a calculator is used. No parent widget, so
+// that none of the frame's keys reach into it; the frame owns its window
+// (showInstructions) and closes it, and closing it discards it.
 class frmInstructions final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmInstructions)
 
 public:
-    // Opens at the top-left corner of `screen`, its frame included.
+    // Opens at the top-left corner of what `screen` leaves to windows, its
+    // frame included.
     frmInstructions(const Twips& twips, QScreen* screen);
 
     [[nodiscard]] static std::span<const Row<frmInstructions>> rows();

@@ -89,8 +89,19 @@ QPointF centredOrigin(QSizeF screen, QSizeF frame)
     return {left, top};
 }
 
+namespace {
+
+// The separator and the digits of the user's locale.
+calc::NumberFormat systemFormat()
+{
+    const QLocale locale = QLocale::system();
+    return {locale.decimalPoint().toStdString(), locale.zeroDigit().toUcs4().value(0, U'0')};
+}
+
+} // namespace
+
 frmMDI::frmMDI(QWidget* parent)
-    : frmMDI(calc::NumberFormat {QLocale::system().decimalPoint().toStdString()}, parent)
+    : frmMDI(systemFormat(), parent)
 {
 }
 
@@ -175,11 +186,18 @@ void frmMDI::exit()
 void frmMDI::showInstructions()
 {
     if (!m_instructions || m_instructions->isHidden()) {
-        // A window of its own, so no parent; it goes when closed, and goes
-        // with the frame should the frame be destroyed without closing.
+        // A window of its own, so no parent widget: the frame's keys and
+        // menus stay out of it. Its window is the frame's, though, so the
+        // window manager keeps it above the frame (a click on a maximised
+        // frame never hides it) and gives it no task-bar button. It goes
+        // when closed, and with the frame should the frame be destroyed
+        // without closing.
         auto* window = new frmInstructions(m_context.twips, screen());
         m_instructions = window;
         connect(this, &QObject::destroyed, window, [window] { delete window; });
+        winId();
+        window->winId();
+        window->windowHandle()->setTransientParent(windowHandle());
         window->show();
         platform::releaseRequests();
     } else {
@@ -211,9 +229,16 @@ void frmMDI::centre(QMargins decorations)
     const QSizeF screenTwips = QSizeF(screen->geometry().size()) * twipsPerPixel;
     const QSizeF frameTwips = QSizeF(size().grownBy(decorations)) * twipsPerPixel;
     const QPointF origin = centredOrigin(screenTwips, frameTwips) / twipsPerPixel;
+    QPoint outer = screen->geometry().topLeft() + origin.toPoint();
+    // A frame larger than the screen, or centred under a panel, would start
+    // with its title bar or menus out of reach: it goes to the corner of what
+    // the screen leaves to windows instead.
+    const QRect available = screen->availableGeometry();
+    if (outer.x() < available.left() || outer.y() < available.top())
+        outer = available.topLeft();
     // Placed by its client area, which the window manager leaves where it
     // is asked to be and builds the decorations around.
-    const QPoint client = screen->geometry().topLeft() + origin.toPoint() + QPoint(decorations.left(), decorations.top());
+    const QPoint client = outer + QPoint(decorations.left(), decorations.top());
     setGeometry(QRect(client, size()));
 }
 

@@ -55,7 +55,7 @@ public:
 
     // Numbers as the system's locale writes them.
     explicit frmMDI(QWidget* parent = nullptr);
-    // Numbers read and written with `format`'s decimal separator.
+    // Numbers read and written with `format`'s decimal separator and digits.
     explicit frmMDI(const calc::NumberFormat& format, QWidget* parent = nullptr);
 
     [[nodiscard]] const WindowContext& context() const { return m_context; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "messageBox.h"
 
+#include "accessKeys.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -21,6 +23,7 @@ void execMessageBox(QWidget* parent, const QString& text)
     box.setTextFormat(Qt::PlainText);
     // Some themes put a picture on dialog buttons; this box shows none.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    pressAtOnce(box.button(QMessageBox::Ok));
     box.exec();
 }
 

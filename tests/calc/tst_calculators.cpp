@@ -2,6 +2,7 @@
 // The four compute procedures: check order, credits, reset, overflow, results.
 #include "calc/calculators.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <type_traits>
@@ -99,6 +100,8 @@ private slots:
     void conversion_data();
     void conversion();
     void results_use_the_decimal_separator_given();
+    void a_locale_with_its_own_digits_data();
+    void a_locale_with_its_own_digits();
 };
 
 void tst_calculators::model_data()
@@ -181,6 +184,8 @@ void tst_calculators::subject_data()
     QTest::newRow("inverted scale 0 divides") << "10" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (incomputable)";
     QTest::newRow("inverted 0 by 0") << "0" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (incomputable)";
     QTest::newRow("product overflows") << "1e300" << 0 << "1e300" << n << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
+    QTest::newRow("inverted quotient overflows") << "1e300" << 1 << "1e-300" << inv << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
+    QTest::newRow("size overflows in centimeters") << "1e308" << 0 << "1" << n << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
 }
 
 void tst_calculators::subject()
@@ -219,6 +224,8 @@ void tst_calculators::scale_data()
     QTest::newRow("subject not numeric") << "10" << 0 << "abc" << 0 << true << "Enter Numbers Only; focus SubjectSize; select";
     QTest::newRow("subject 0") << "10" << 1 << "0" << 1 << true << "Cannot compute a scale from a size of zero; focus SubjectSize; select (incomputable)";
     QTest::newRow("model 0") << "0" << 1 << "10" << 1 << true << "Cannot compute a scale from a size of zero; focus ModelSize; select (incomputable)";
+    QTest::newRow("subject overflows alone") << "10" << 1 << "1e308" << 0 << true << "The result is too large to compute; focus SubjectSize; select (incomputable)";
+    QTest::newRow("model overflows alone") << "1e307" << 2 << "10" << 1 << true << "The result is too large to compute; focus ModelSize; select (incomputable)";
     QTest::newRow("both overflow, not equal") << "1e308" << 0 << "1e308" << 0 << true << "The result is too large to compute; focus ModelSize; select (incomputable)";
     QTest::newRow("ratio overflows") << "1e300" << 1 << "1e-300" << 1 << true << "The result is too large to compute; focus ModelSize; select (incomputable)";
     QTest::newRow("ratio rounds beyond the doubles") << "1.7976931348623157e308" << 1 << "1" << 1 << false << "The result is too large to compute; focus ModelSize; select (incomputable)";
@@ -267,9 +274,13 @@ void tst_calculators::conversion_data()
     QTest::newRow("desired scale not numeric") << "10" << 0 << "72" << "1/48" << true << "Enter Numbers Only; focus Scale2; select";
     QTest::newRow("desired scale 0") << "10" << 0 << "72" << "0" << true << "The scale cannot be zero; focus Scale2; select (incomputable)";
     QTest::newRow("0 by 0") << "10" << 0 << "0" << "0" << true << "The scale cannot be zero; focus Scale2; select (incomputable)";
-    QTest::newRow("quotient overflows") << "10" << 0 << "1e300" << "1e-300" << true << "The result is too large to compute; focus Current; select (incomputable)";
+    // Overflow: the entry whose own value overflows, else the first entry in
+    // the check order of those the overflowing step uses.
+    QTest::newRow("quotient overflows") << "10" << 0 << "1e300" << "1e-300" << true << "The result is too large to compute; focus Scale; select (incomputable)";
+    QTest::newRow("negative quotient overflows") << "10" << 0 << "-1e300" << "1e-300" << true << "The result is too large to compute; focus Scale; select (incomputable)";
     QTest::newRow("product overflows") << "1e300" << 1 << "1e10" << "1" << true << "The result is too large to compute; focus Current; select (incomputable)";
     QTest::newRow("working length overflows") << "1e307" << 0 << "1" << "1" << true << "The result is too large to compute; focus Current; select (incomputable)";
+    QTest::newRow("working length overflows before the quotient") << "1e307" << 0 << "1e300" << "1e-300" << true << "The result is too large to compute; focus Current; select (incomputable)";
 }
 
 void tst_calculators::conversion()
@@ -301,6 +312,77 @@ void tst_calculators::results_use_the_decimal_separator_given()
 
     const ConversionEntries conversion {"6", LengthUnit::Inches, "48", "72", true};
     QCOMPARE(describe(computeConversion(conversion, german)), QStringLiteral("0,1 meters | 10,16 centimeters"));
+}
+
+
+
+namespace {
+
+// As the frame reads the user's locale.
+NumberFormat formatOf(const QString& name)
+{
+    const QLocale locale(name);
+    return {locale.decimalPoint().toStdString(), locale.zeroDigit().toUcs4().value(0, U'0')};
+}
+
+} // namespace
+
+void tst_calculators::a_locale_with_its_own_digits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("window"); // model, or scale (size in cm, subject in m)
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("expected");
+
+    // Arabic: Arabic-Indic digits and the Arabic decimal separator.
+    QTest::newRow("ar_EG own digits") << "ar_EG" << "model" << u"\u0661\u0660"_qs << u"\u0667\u0662"_qs
+                                      << u"\u0660\u066b\u0661\u0664 meters | \u0661\u0663\u066b\u0668\u0669 centimeters"_qs;
+    QTest::newRow("ar_EG ASCII digits read alike") << "ar_EG" << "model" << "10" << "72"
+                                                   << u"\u0660\u066b\u0661\u0664 meters | \u0661\u0663\u066b\u0668\u0669 centimeters"_qs;
+    QTest::newRow("ar_EG 12.5 as the locale writes it") << "ar_EG" << "model" << u"\u0661\u0662\u066b\u0665"_qs << u"\u0661"_qs
+                                                        << u"\u0661\u0662\u066b\u0665 meters | \u0661\u0662\u0665\u0660 centimeters"_qs;
+    QTest::newRow("ar_EG exponent") << "ar_EG" << "model" << u"\u0661e\u0663"_qs << u"\u0661\u0660\u0660"_qs
+                                    << u"\u0661\u0660 meters | \u0661\u0660\u0660\u0660 centimeters"_qs;
+    QTest::newRow("ar_EG zero") << "ar_EG" << "model" << u"\u0660"_qs << u"\u0667\u0662"_qs
+                                << u"\u0660 meters | \u0660 centimeters"_qs;
+    QTest::newRow("ar_EG point is not its separator") << "ar_EG" << "model" << u"\u0661.\u0665"_qs << "72"
+                                                      << "Enter Numbers Only; focus SubjectSize; select";
+    QTest::newRow("ar_EG scale") << "ar_EG" << "scale" << u"\u0662\u0665"_qs << u"\u0661\u066b\u0668"_qs
+                                 << u"\u0661/\u0667\u066b\u0662"_qs;
+    QTest::newRow("ar_EG scale 1/1") << "ar_EG" << "scale" << u"\u0661\u0660\u0660"_qs << u"\u0661"_qs
+                                     << u"\u0661/\u0661"_qs;
+    // Persian: Extended Arabic-Indic digits.
+    QTest::newRow("fa_IR own digits") << "fa_IR" << "model" << u"\u06f1\u06f0"_qs << u"\u06f7\u06f2"_qs
+                                      << u"\u06f0\u066b\u06f1\u06f4 meters | \u06f1\u06f3\u066b\u06f8\u06f9 centimeters"_qs;
+    QTest::newRow("fa_IR scale") << "fa_IR" << "scale" << u"\u06f2\u06f5"_qs << u"\u06f1\u066b\u06f8"_qs
+                                 << u"\u06f1/\u06f7\u066b\u06f2"_qs;
+    QTest::newRow("fa_IR Arabic digits are not its own") << "fa_IR" << "model" << u"\u0661\u0660"_qs << "72"
+                                                         << "Enter Numbers Only; focus SubjectSize; select";
+    // Elsewhere nothing changes.
+    QTest::newRow("en_US refuses Arabic digits") << "en_US" << "model" << u"\u0661\u0660"_qs << "72"
+                                                 << "Enter Numbers Only; focus SubjectSize; select";
+    QTest::newRow("en_US as before") << "en_US" << "model" << "10" << "72" << "0.14 meters | 13.89 centimeters";
+    QTest::newRow("de_DE as before") << "de_DE" << "scale" << "25" << "1,8" << "1/7,2";
+}
+
+void tst_calculators::a_locale_with_its_own_digits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, window);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, expected);
+    const NumberFormat format = formatOf(locale);
+    Verdict verdict;
+    if (window == u"model") {
+        const ScaledLengthEntries e {.size = first.toStdString(), .scale = {.normal = second.toStdString(), .inverted = ""}};
+        verdict = computeModel(e, format);
+    } else {
+        const ScaleEntries e {first.toStdString(), LengthUnit::Centimeters, second.toStdString(), LengthUnit::Meters, false};
+        verdict = computeScale(e, format);
+    }
+    QCOMPARE(describe(verdict), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_calculators)

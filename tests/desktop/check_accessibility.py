@@ -11,7 +11,8 @@ fails one check in each, and reads what a screen reader would say: the
 result captions, the alert's text, where the focus went and what is
 selected. Then presses About > Instructions through its accessibility action
 and finds the window by its title. Last, in a German locale, the keypad's
-decimal key types a comma. Run it inside a
+decimal key types a comma, and in an Arabic locale its own digits are typed
+and shown. Run it inside a
 private session bus (dbus-run-session). Exit status 0 when all holds.
 """
 
@@ -22,7 +23,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 from check_desktop import CheckFailed, Desktop, menu_opened, poll, run, visible_window
 
@@ -197,7 +197,6 @@ def do_steps(window, steps):
             extents = target.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             run("xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2),
                 str(extents.y + extents.height // 2), "click", "1")
-        time.sleep(0.1)
 
 
 def open_by_keys(desktop, row, first):
@@ -295,9 +294,56 @@ def check_keypad_in_a_comma_locale(desktop):
     print(f"Model, German locale: the keypad typed {typed!r}, results read {want}")
 
 
+def check_own_digits_in_an_arabic_locale(desktop):
+    """Arabic-Indic digits and the Arabic decimal separator, typed as real
+    keys in an Arabic locale, read as 12.5 meters; the result comes back in
+    the same digits and separator. Then Alt+D and Alt+C with no pause
+    between them: the result follows the new display choice."""
+    poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+    app = poll("the program on the accessibility bus", application, timeout=20)
+    frame = top_level(app, "Pelvaro", WINDOW_ROLES)
+    row = CALCULATORS[0]
+    open_by_keys(desktop, row, True)
+    window = poll("the Model window", lambda: named(frame, "Model", pyatspi.ROLE_FRAME))
+    size = poll("the focus in the size", lambda: (f := focused(window)) and f.name == row["first"] and f)
+    # xdotool types a letter no key has by mapping a spare key to it for a
+    # moment; on a busy machine a letter is sometimes lost on the way, so a
+    # wrong text is typed again.
+    for attempt in range(3):
+        do_steps(window, [("key", "ctrl+a"), ("key", "Delete"), ("type", "\u0661\u0662\u066b\u0665")])
+        typed = size.queryText().getText(0, -1)
+        if typed == "\u0661\u0662\u066b\u0665":
+            break
+    else:
+        raise CheckFailed(f"the keys typed {typed!r} in an Arabic locale")
+    do_steps(window, [("key", "alt+m"), ("type", "\u0667\u0662"), ("key", "alt+c")])
+    want = ["\u0660\u066b\u0661\u0667 meters", "\u0661\u0667\u066b\u0663\u0666 centimeters"]
+    poll(f"the results {want}", lambda: [c.name for c in result_lines(window)] == want, timeout=5)
+    print(f"Model, Arabic locale: typed {typed!r}, results read {want}")
+    run("xdotool", "key", "--clearmodifiers", "--delay", "0", "alt+d", "alt+c")
+    want = ["\u0660\u066b\u0665\u0667 feet", "\u0666\u066b\u0668\u0664 inches"]
+    poll(f"the results {want}", lambda: [c.name for c in result_lines(window)] == want, timeout=5)
+    print(f"Model, Alt+D Alt+C with no delay: results read {want}")
+    # Reset and at once the next entries: a Reset that came late would
+    # empty them, and the computation would ask for the size instead.
+    run("xdotool", "key", "--clearmodifiers", "--delay", "0", "alt+s", "alt+e")
+    run("xdotool", "type", "--delay", "0", "10")
+    run("xdotool", "key", "--clearmodifiers", "--delay", "0", "alt+m")
+    run("xdotool", "type", "--delay", "0", "72")
+    run("xdotool", "key", "--clearmodifiers", "--delay", "0", "alt+c")
+    want = ["\u0660\u066b\u0661\u0664 meters", "\u0661\u0663\u066b\u0668\u0669 centimeters"]
+    poll(f"the results {want}", lambda: [c.name for c in result_lines(window)] == want, timeout=5)
+    if top_level(app, "Pelvaro", {pyatspi.ROLE_ALERT}) is not None:
+        raise CheckFailed("a message came up after Reset and fast typing")
+    print(f"Model, Alt+E then 10, Alt+M, 72, Alt+C with no delay: results read {want}")
+
+
 def check(desktop):
     poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
     app = poll("the program on the accessibility bus", application, timeout=20)
+    # What a screen reader announces as the program's name.
+    if app.name != "Pelvaro":
+        raise CheckFailed(f"the program is named {app.name!r} on the accessibility bus, not 'Pelvaro'")
     frame = top_level(app, "Pelvaro", WINDOW_ROLES)
     if frame is None:
         raise CheckFailed("the frame is not a window on the accessibility bus")
@@ -319,6 +365,8 @@ def main():
             check(desktop)
         with Desktop(sys.argv[1], "", {"LC_ALL": "de_DE.UTF-8"}) as desktop:
             check_keypad_in_a_comma_locale(desktop)
+        with Desktop(sys.argv[1], "", {"LC_ALL": "ar_EG.UTF-8"}) as desktop:
+            check_own_digits_in_an_arabic_locale(desktop)
     except CheckFailed as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1

@@ -15,6 +15,14 @@ CHECK is one of:
                 key lands in a control
   paste         a text pasted from the X clipboard with a trailing line
                 break reads as the box shows it
+  above         the Instructions window, owned by the frame, stays above it
+                when the frame is maximised and clicked
+  small         on a 1024x600 screen at scale factor 2 and on a 640x480
+                screen, the frame's and the Instructions window's title bars
+                start on the screen
+  dark          under GTK's dark Adwaita theme, a screenshot of the
+                Instructions text shows ink of at least 4.5:1 on its grey
+                (PELVARO_SCREENSHOTS=DIR keeps the screenshot there)
 Each run starts its own X server and window manager and stops them, even on
 failure. Exit status 0 when the check holds, 1 when it does not.
 """
@@ -57,9 +65,10 @@ class Desktop:
     """An X server of its own (-displayfd, so parallel runs never collide)
     with openbox, and the program started in it."""
 
-    def __init__(self, program, style, environment=None):
+    def __init__(self, program, style, environment=None, screen=SCREEN):
         self.program = program
         self.style = style
+        self.screen = screen
         self.environment = environment or {}  # for the program, over the defaults
         self.processes = []
 
@@ -75,7 +84,7 @@ class Desktop:
     def start(self):
         self.tmp = tempfile.TemporaryDirectory(prefix="pelvaro-desktop-")
         # The project's one desktop fixture, Xvfb and openbox, kept until stopped.
-        server = subprocess.Popen(["bash", DESKTOP_SH, "serve", f"{SCREEN[0]}x{SCREEN[1]}"],
+        server = subprocess.Popen(["bash", DESKTOP_SH, "serve", f"{self.screen[0]}x{self.screen[1]}"],
                                   stdout=subprocess.PIPE, text=True)
         self.processes.append(server)
         display = server.stdout.readline().strip()
@@ -259,6 +268,141 @@ def menu_opened(desktop):
         return False
 
 
+def open_instructions_by_menu(desktop):
+    for _ in range(3):
+        run("xdotool", "key", "--clearmodifiers", "alt+a")
+        if not menu_opened(desktop):
+            continue
+        run("xdotool", "key", "i")
+        try:
+            return poll("the Instructions window", lambda: visible_window("Pelvaro - Instructions"), timeout=3)
+        except CheckFailed:
+            run("xdotool", "key", "Escape", "Escape")
+    raise CheckFailed("About > Instructions did not open the window")
+
+
+def stacking():
+    """The managed windows from bottom to top, as the window manager says."""
+    line = run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", line)]
+
+
+def check_above(desktop):
+    frame = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+    poll("the frame to be active", lambda: active_window() == frame)
+    instructions = open_instructions_by_menu(desktop)
+    transient = run("xprop", "-id", instructions, "WM_TRANSIENT_FOR")
+    if int(frame) not in [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", transient)]:
+        raise CheckFailed(f"the Instructions window is not owned by the frame: {transient.strip()}")
+    run("wmctrl", "-i", "-r", frame, "-b", "add,maximized_vert,maximized_horz")
+    poll("the frame to be maximised", lambda: "_NET_WM_STATE_MAXIMIZED_HORZ" in run("xprop", "-id", frame, "_NET_WM_STATE"))
+    for round in range(2):
+        x, y, width, height = client_geometry(frame)
+        run("xdotool", "mousemove", str(x + width // 2), str(y + height - 20), "click", "1")
+        poll("the frame to be active", lambda: active_window() == frame, timeout=3)
+        order = stacking()
+        if int(instructions) not in order or order.index(int(instructions)) < order.index(int(frame)):
+            raise CheckFailed(f"after a click on the maximised frame the Instructions window is below it: {order}")
+        if "IsViewable" not in run("xwininfo", "-id", instructions):
+            raise CheckFailed("after a click on the maximised frame the Instructions window is not shown")
+        # Once more after the help window was used.
+        run("xdotool", "windowactivate", "--sync", instructions)
+    # It still moves freely.
+    run("xdotool", "windowmove", "--sync", instructions, "200", "150")
+    x, y, _, _ = client_geometry(instructions)
+    if (x, y) == (0, 0):
+        raise CheckFailed("the Instructions window did not move")
+    print(f"the Instructions window stayed above the maximised frame; moved to {x},{y}")
+
+
+def check_small(program, style):
+    for screen, environment in (((1024, 600), {"QT_SCALE_FACTOR": "2"}), ((640, 480), {})):
+        with Desktop(program, style, environment, screen) as desktop:
+            frame = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+            poll("the frame extents", lambda: frame_extents(frame))
+            poll("the frame to be active", lambda: active_window() == frame)
+            x, y, width, height = outer_rect(frame)
+            print(f"{screen[0]}x{screen[1]} {environment}: frame outer {width}x{height} at {x},{y}")
+            if x < 0 or y < 0:
+                raise CheckFailed(f"on {screen} the frame's title bar starts at {x},{y}, off the screen")
+            instructions = open_instructions_by_menu(desktop)
+            poll("the Instructions extents", lambda: frame_extents(instructions))
+            ix, iy, iwidth, iheight = outer_rect(instructions)
+            print(f"  Instructions outer {iwidth}x{iheight} at {ix},{iy}")
+            if ix < 0 or iy < 0 or ix >= screen[0] or iy >= screen[1]:
+                raise CheckFailed(f"on {screen} the Instructions title bar starts at {ix},{iy}, off the screen")
+            if not desktop.program_alive():
+                raise CheckFailed("the program ended")
+
+
+def luminance(rgb):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def histogram(path, crop):
+    """(count, (r, g, b)) for every colour of `crop` (WxH+X+Y) of the image."""
+    info = run("convert", path, "-crop", crop, "+repage", "-depth", "8", "-format", "%c", "histogram:info:-")
+    colours = []
+    for line in info.splitlines():
+        match = re.match(r"\s*(\d+): \(\s*(\d+),\s*(\d+),\s*(\d+)", line)
+        if match:
+            colours.append((int(match.group(1)), tuple(int(match.group(i)) for i in (2, 3, 4))))
+    return sorted(colours, reverse=True)
+
+
+def check_dark(program, style):
+    environment = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
+    with Desktop(program, style, environment) as desktop:
+        frame = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+        poll("the frame to be active", lambda: active_window() == frame)
+        instructions = open_instructions_by_menu(desktop)
+        poll("the Instructions window to be active", lambda: active_window() == instructions, timeout=5)
+        keep = os.environ.get("PELVARO_SCREENSHOTS")
+        path = os.path.join(keep or desktop.tmp.name, "instructions-dark.png")
+        measured = {}
+
+        def legible():
+            run("import", "-window", instructions, path)
+            _, _, width, height = client_geometry(instructions)
+            # Inside the text box, clear of its border and scroll bar: its
+            # commonest colour is the ground, and the ink the frequent colour
+            # farthest from it (glyph edges blend the two).
+            counts = histogram(path, f"{width * 3 // 4}x{height // 2}+{width // 50}+{height * 2 // 5}")
+            ground = counts[0][1]
+            total = sum(n for n, _ in counts)
+            ink = max((c for n, c in counts[1:] if n >= total // 2000), key=lambda c: contrast(c, ground),
+                      default=ground)
+            measured.update(ink=ink, ground=ground, ratio=contrast(ink, ground))
+            return measured["ratio"] >= 4.5
+        # Drawn once the text reads; a bound on the wait, not a time to wait.
+        try:
+            poll("the Instructions text drawn legibly", legible, timeout=5)
+        except CheckFailed:
+            pass
+        ink, ground, ratio = measured["ink"], measured["ground"], measured["ratio"]
+        print(f"dark theme: Instructions text #{'%02x%02x%02x' % ink} on #{'%02x%02x%02x' % ground}, {ratio:.2f}:1")
+        if ratio < 4.5:
+            raise CheckFailed(f"under a dark theme the Instructions text reads {ratio:.2f}:1 on its box")
+        # The theme did reach the program: the frame's own surface is dark.
+        frame_path = os.path.join(keep or desktop.tmp.name, "frame-dark.png")
+        run("import", "-window", frame, frame_path)
+        _, _, fwidth, fheight = client_geometry(frame)
+        surface = histogram(frame_path, f"{fwidth // 2}x{fheight // 4}+{fwidth // 4}+{fheight // 2}")[0][1]
+        if luminance(surface) > 0.2:
+            raise CheckFailed(f"the dark theme did not apply: the frame's surface is {surface}")
+        if not desktop.program_alive():
+            raise CheckFailed("the program ended")
+
+
 def key(*keys):
     run("xdotool", "key", "--clearmodifiers", *keys)
     time.sleep(0.2)
@@ -347,18 +491,23 @@ def check_paste(desktop):
 
 
 CHECKS = {"centring": check_centring, "instructions": check_instructions, "focus": check_focus,
-          "paste": check_paste}
+          "paste": check_paste, "above": check_above}
+# Checks that start their own desktops.
+OWN_DESKTOPS = {"small": check_small, "dark": check_dark}
 
 
 def main():
-    if len(sys.argv) not in (3, 4) or sys.argv[2] not in CHECKS:
+    if len(sys.argv) not in (3, 4) or sys.argv[2] not in {**CHECKS, **OWN_DESKTOPS}:
         print(__doc__, file=sys.stderr)
         return 2
-    program, check = sys.argv[1], CHECKS[sys.argv[2]]
+    program = sys.argv[1]
     style = sys.argv[3] if len(sys.argv) == 4 else ""
     try:
-        with Desktop(program, style) as desktop:
-            check(desktop)
+        if sys.argv[2] in OWN_DESKTOPS:
+            OWN_DESKTOPS[sys.argv[2]](program, style)
+        else:
+            with Desktop(program, style) as desktop:
+                CHECKS[sys.argv[2]](desktop)
     except CheckFailed as failure:
         print(f"FAIL: {sys.argv[2]} {style or 'default style'}: {failure}", file=sys.stderr)
         return 1

@@ -35,7 +35,7 @@ def key(*keys):
 def menus_open():
     """How many menus the program shows: its mapped X windows but the frame."""
     try:
-        windows = run("xdotool", "search", "--onlyvisible", "--class", r"^example\.kestrune\.Pelvaro$").split()
+        windows = run("xdotool", "search", "--onlyvisible", "--class", r"^Pelvaro$").split()
     except subprocess.CalledProcessError:
         windows = []
     return len(windows) - 1

@@ -418,14 +418,29 @@ struct LengthExpectation {
     bool metricFamily = true;
     bool metricDisplay = true;
     Control sizeControl = Control::SubjectSize;
+    // Beside beforeResult: the entry an intermediate beyond the doubles
+    // names, where it is not the size.
+    std::vector<Control> culprits;
 };
 
 inline void requireLengthVerdict(const Verdict& verdict, const LengthExpectation& e, std::string_view separator)
 {
     const Range early = rangeOf(e.beforeResult, {});
     if (early == Range::Outside) {
-        require(verdict == Verdict {Incomputable {std::string(message::tooLarge), e.sizeControl}},
-                "an entry beyond the doubles is too large", describe(verdict));
+        // The first intermediate that leaves the doubles names its entry; one
+        // on the border before it may have left them already.
+        std::vector<Control> named;
+        for (std::size_t i = 0; i < e.beforeResult.size(); ++i) {
+            const Range range = rangeOf({e.beforeResult[i]}, {});
+            if (range != Range::Inside)
+                named.push_back(i < e.culprits.size() ? e.culprits[i] : e.sizeControl);
+            if (range == Range::Outside)
+                break;
+        }
+        const bool expected = std::ranges::any_of(named, [&](Control c) {
+            return verdict == Verdict {Incomputable {std::string(message::tooLarge), c}};
+        });
+        require(expected, "an entry beyond the doubles is too large, the culprit named", describe(verdict));
         return;
     }
     if (early == Range::Inside && e.zeroDivisor) {

@@ -43,10 +43,14 @@ void check(const ConversionEntries& e, const NumberFormat& format)
     const long double working = readReference(e.current, separator).value * exactFactor(e.unit);
     LengthExpectation expect;
     expect.beforeResult = {working};
-    if (desired == 0)
+    expect.culprits = {Control::Current};
+    if (desired == 0) {
         expect.zeroDivisor = Control::Scale2;
-    else
+    } else {
+        // A quotient beyond the doubles is the scales' doing.
         expect.beforeResult.push_back(current / desired);
+        expect.culprits.push_back(Control::Scale);
+    }
     expect.result = current / desired * working;
     expect.metricFamily = isMetric(e.unit);
     expect.metricDisplay = e.metricDisplay;

@@ -50,7 +50,10 @@ void check(const ScaleEntries& e, const NumberFormat& format)
     const double model = centimeters(readReference(e.modelSize, separator).value, e.modelUnit);
     const double subject = centimeters(readReference(e.subjectSize, separator).value, e.subjectUnit);
     if (!std::isfinite(model) || !std::isfinite(subject)) {
-        requireVerdict(verdict, Incomputable {std::string(message::tooLarge), Control::ModelSize}, "a length beyond the doubles");
+        // The model's entry when it overflows, as it is checked first, else the subject's.
+        requireVerdict(verdict,
+                       Incomputable {std::string(message::tooLarge), std::isfinite(model) ? Control::SubjectSize : Control::ModelSize},
+                       "a length beyond the doubles names its entry");
         return;
     }
     if (model == subject) {

@@ -70,12 +70,14 @@ want="frame frmMDI title 'Pelvaro' desktop 'example.kestrune.Pelvaro' icon set"
 # A desktop matches a window to its entry by WM_CLASS, which only X shows.
 desktop_start 1280x1024
 QT_QPA_PLATFORM=xcb desktop_spawn "$program"
-window=$(timeout 30 xdotool search --sync --class '^example\.kestrune\.Pelvaro$' | head -1) || true
+window=$(timeout 30 xdotool search --sync --class '^Pelvaro$' | head -1) || true
 if [[ -z $window ]]; then
-    bad "no window of class example.kestrune.Pelvaro appeared under X"
+    bad "no window of class Pelvaro appeared under X"
 else
     class=$(xprop -id "$window" WM_CLASS)
-    [[ $class == 'WM_CLASS(STRING) = "pelvaro", "example.kestrune.Pelvaro"' ]] || bad "window class: $class"
+    [[ $class == 'WM_CLASS(STRING) = "pelvaro", "Pelvaro"' ]] || bad "window class: $class"
+    entry=$(find "$root" -name 'example.kestrune.Pelvaro.desktop' | head -1)
+    grep -qx 'StartupWMClass=Pelvaro' "$entry" || bad "the desktop entry's StartupWMClass does not name the window class"
     title=$(xprop -id "$window" _NET_WM_NAME)
     [[ $title == '_NET_WM_NAME(UTF8_STRING) = "Pelvaro"' ]] || bad "window title: $title"
 fi

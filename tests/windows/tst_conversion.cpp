@@ -135,7 +135,7 @@ void tst_conversion::failed_checks_message_focus_and_select_data()
     QTest::newRow("desired scale 0") << "10" << "72" << "0" << "The scale cannot be zero" << "txtScale2" << true;
     QTest::newRow("0 by 0") << "10" << "0" << "0" << "The scale cannot be zero" << "txtScale2" << true;
     QTest::newRow("value overflows") << "1e308" << "1" << "1" << "The result is too large to compute" << "txtCurrent" << true;
-    QTest::newRow("quotient overflows") << "1" << "1e300" << "1e-300" << "The result is too large to compute" << "txtCurrent" << true;
+    QTest::newRow("quotient overflows") << "1" << "1e300" << "1e-300" << "The result is too large to compute" << "txtScale" << true;
     QTest::newRow("result overflows") << "1e300" << "1e10" << "1" << "The result is too large to compute" << "txtCurrent" << true;
 }
 

@@ -2,6 +2,8 @@
 // The Instructions window: its help text, its life beside the frame, and a
 // text box that scrolls and selects but cannot be changed.
 #include "guiSupport.h"
+
+#include <QWindow>
 #include "windows/frmInstructions.h"
 #include "windows/pictures.h"
 
@@ -421,6 +423,9 @@ void tst_instructions::window_kind_and_size()
     QVERIFY(!window->parent());
     QVERIFY(!i.frame.window->mdiArea()->subWindowList().contains(window));
     QVERIFY(!i.frame.window->isAncestorOf(window));
+    // Owned by the frame's window: kept above it, no task-bar button.
+    QVERIFY(window->windowHandle());
+    QCOMPARE(window->windowHandle()->transientParent(), i.frame.window->windowHandle());
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));

@@ -173,8 +173,8 @@ void tst_keyboard::full_model_computation_by_keys_alone()
     QCOMPARE(QApplication::focusWidget(), scale);
     type(u"48"_qs);
     press(Qt::Key_D, Qt::AltModifier);
-    // An access key clicks a button as an animation does, a moment later.
-    QTRY_VERIFY(!find<QCheckBox>(model, u"chkMetric"_qs)->isChecked());
+    // An access key clicks its button before the next key is read.
+    QVERIFY(!find<QCheckBox>(model, u"chkMetric"_qs)->isChecked());
     press(Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(line(0), u"0.83 feet"_qs);
     QCOMPARE(line(1), u"10 inches"_qs);

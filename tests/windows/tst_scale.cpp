@@ -132,7 +132,7 @@ void tst_scale::failed_checks_message_focus_and_select_data()
     QTest::newRow("model zero") << "0" << 0 << "7.2" << "Cannot compute a scale from a size of zero" << "txtModelSize" << true;
     QTest::newRow("subject zero") << "10" << 1 << "0" << "Cannot compute a scale from a size of zero" << "txtSubjectSize" << true;
     QTest::newRow("model overflows") << "1e308" << 0 << "1" << "The result is too large to compute" << "txtModelSize" << true;
-    QTest::newRow("subject overflows") << "1" << 0 << "1e308" << "The result is too large to compute" << "txtModelSize" << true;
+    QTest::newRow("subject overflows") << "1" << 0 << "1e308" << "The result is too large to compute" << "txtSubjectSize" << true;
     QTest::newRow("ratio overflows") << "1e-300" << 1 << "1e300" << "The result is too large to compute" << "txtModelSize" << true;
 }
 

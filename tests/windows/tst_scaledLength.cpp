@@ -435,12 +435,12 @@ void tst_scaledLength::a_size_of_40000_characters_is_checked_whole()
 void tst_scaledLength::focus_follows_the_scale_into_its_other_form()
 {
     Window s(fetchWindow());
-    // The form toggle's key clicks its box a moment later; a fast typist is
-    // back in the scale box by then.
+    // The form toggle's key clicks its box before the next key is read, so
+    // the scale's key already finds the other form.
     altKey(s.window, s.row.smallSubjectKey);
+    QVERIFY(s.smallSubject()->isChecked());
+    QCOMPARE(QApplication::focusWidget(), s.smallSubject());
     altKey(s.window, 'm');
-    QCOMPARE(QApplication::focusWidget(), s.scale());
-    QTRY_VERIFY(s.smallSubject()->isChecked());
     QCOMPARE(QApplication::focusWidget(), s.invertScale());
     QTest::keyClicks(s.invertScale(), QStringLiteral("20"));
     QCOMPARE(s.invertScale()->text(), QStringLiteral("20"));

@@ -242,14 +242,16 @@ void tst_shell::ctrl_f4_closes_the_active_child_window()
     QWidget* instructions = openInstructions().value(0);
     QVERIFY(instructions);
     instructions->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(instructions));
+    // A tool window counts as active as soon as it is shown; the keys go to
+    // it only once it is the application's active window.
+    QTRY_COMPARE(QApplication::activeWindow(), instructions);
     pressCtrlF4();
     settle();
     QVERIFY(child);
     QCOMPARE(openInstructions().size(), 1);
 
     frame.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frame.window.get()));
+    QTRY_COMPARE(QApplication::activeWindow(), frame.window.get());
     pressCtrlF4();
     QTRY_VERIFY(!child);
     // Nothing else changes: the frame and the Instructions window stay,

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <random>
 
@@ -74,6 +76,8 @@ public:
         return m_failure;
     }
 
+    // Keeps every action in `log`, for comparing two runs.
+    void keepLog(QStringList* log) { m_log = log; }
     [[nodiscard]] qint64 steps() const { return m_step; }
     [[nodiscard]] int messageBoxes() const { return m_messageBoxes; }
 
@@ -118,7 +122,32 @@ private:
             actOnModal(modal);
         else
             act();
+        if (m_log)
+            m_log->append(state());
         check();
+    }
+
+    // What the user sees after a step: the open window, the focus, every
+    // entry's text and every button's state.
+    QString state() const
+    {
+        QStringList parts;
+        if (QApplication::activeModalWidget())
+            parts << u"box"_qs;
+        if (QWidget* focus = QApplication::focusWidget())
+            parts << u"focus "_qs + focus->objectName();
+        if (QMdiSubWindow* child = m_frame ? activeChild() : nullptr) {
+            parts << child->objectName();
+            for (const QLineEdit* entry : child->findChildren<QLineEdit*>())
+                parts << entry->objectName() + u'=' + entry->text();
+            for (const QAbstractButton* button : child->findChildren<QAbstractButton*>())
+                if (button->isCheckable())
+                    parts << button->objectName() + (button->isChecked() ? u"+"_qs : u"-"_qs);
+            for (const QLabel* label : child->findChildren<QLabel*>())
+                if (label->objectName().contains(u"Result"_qs) || label->objectName().contains(u"Answer"_qs))
+                    parts << label->text();
+        }
+        return u"  "_qs + parts.join(u' ');
     }
 
     void check()
@@ -128,14 +157,20 @@ private:
                 fail(broken);
     }
 
-    // A user takes a while to read a box or before the next action; a
-    // press still pending then has its effect.
+    // A user takes a while to read a box or before the next action: what
+    // is pending then has its effect. Pending, not timed: a replay must not
+    // depend on how fast the machine runs, so the events already posted go
+    // through and no clock is read. The length drawn keeps the sequence of
+    // draws that the seed gives.
     void pause(QWidget* reading)
     {
-        const int ms = 10 + below(110);
-        note(u"wait %1 ms"_qs.arg(ms));
+        const int turns = 1 + below(110) / 10;
+        note(u"pause for %1 turns"_qs.arg(turns));
         m_reading = reading;
-        QTest::qWait(ms);
+        for (int i = 0; i < turns; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         m_reading = nullptr;
     }
 
@@ -154,6 +189,8 @@ private:
         // few thousand messages.
         if (m_trace)
             std::fprintf(stderr, "%s\n", qPrintable(m_recent.constLast()));
+        if (m_log)
+            m_log->append(m_recent.constLast());
         if (m_recent.size() > 16)
             m_recent.removeFirst();
     }
@@ -289,8 +326,14 @@ private:
         QLineEdit* entry = pick(entries);
         const QString text = typedText();
         const bool replace = below(2) == 0;
-        note(u"type %1 into %2%3"_qs.arg(text, entry->objectName(), replace ? u" over its text"_qs : QString()));
+        const bool atStart = below(2) == 0;
+        note(u"type %1 into %2%3"_qs.arg(text, entry->objectName(),
+                                         replace ? u" over its text"_qs : atStart ? u" at its start"_qs : u" at its end"_qs));
         click(entry);
+        // Where a click puts the caret in a long text depends on how far the
+        // box scrolled when it was last painted, which is the clock's doing;
+        // the caret goes to an end instead.
+        QTest::keyClick(entry, atStart ? Qt::Key_Home : Qt::Key_End);
         if (replace) {
             QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(entry, Qt::Key_Delete);
@@ -458,6 +501,7 @@ private:
     QEventLoop m_loop;
     QPointer<QWidget> m_reading;
     bool m_trace = qEnvironmentVariableIsSet("PELVARO_STRESS_TRACE");
+    QStringList* m_log = nullptr;
 };
 
 } // namespace
@@ -467,6 +511,7 @@ class tst_stress final : public QObject {
 
 private slots:
     void random_user_actions_keep_the_invariants();
+    void a_seed_replays_the_same_actions();
 };
 
 void tst_stress::random_user_actions_keep_the_invariants()
@@ -482,6 +527,40 @@ void tst_stress::random_user_actions_keep_the_invariants()
           driver.messageBoxes());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_stress::a_seed_replays_the_same_actions()
+{
+    // Two runs of one seed, the second on a slower machine: a timer paints
+    // every window again whenever the event loop turns, so any clock read by
+    // the run would read other times. The same actions in the same order,
+    // message boxes included.
+    const auto seed = static_cast<quint64>(environmentNumber("PELVARO_STRESS_SEED", 20261222)) + 1;
+    const qint64 actions = std::min<qint64>(environmentNumber("PELVARO_STRESS_ACTIONS", 5000), 1500);
+    testHandler = qInstallMessageHandler(dropPlatformNotes);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(testHandler); });
+    std::array<QStringList, 2> logs;
+    std::array<QString, 2> failures;
+    for (int run = 0; run < 2; ++run) {
+        QTimer busy;
+        busy.setInterval(0);
+        QObject::connect(&busy, &QTimer::timeout, [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible())
+                    window->grab();
+        });
+        if (run == 1)
+            busy.start();
+        Driver driver(seed, actions);
+        driver.keepLog(&logs.at(run));
+        failures.at(run) = driver.run();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+    QVERIFY(logs[0].size() > actions);
+    QCOMPARE(failures[1], failures[0]);
+    for (qsizetype i = 0; i < logs[0].size(); ++i)
+        QCOMPARE(logs[1].value(i), logs[0].at(i));
+    QCOMPARE(logs[1].size(), logs[0].size());
 }
 
 QTEST_MAIN(tst_stress)
