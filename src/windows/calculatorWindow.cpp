@@ -192,6 +192,10 @@ void CalculatorWindow::apply(const calc::Verdict& verdict)
                 }
                 focus(v.focus, false);
             } else if constexpr (std::is_same_v<T, calc::FailedCheck>) {
+                // The captions stay as they were, but their readouts no
+                // longer speak for the entries as they stand.
+                for (QLabel* line : m_results)
+                    showReadouts(line, {});
                 message(v.message);
                 focus(v.focus, v.selectAll);
             } else if constexpr (std::is_same_v<T, calc::NegativeSize>) {

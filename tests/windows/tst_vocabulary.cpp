@@ -444,11 +444,16 @@ void tst_vocabulary::readouts_follow_each_result()
         }
     }
 
-    // A check that fails keeps the result shown, and its readouts with it.
+    // A check that fails keeps the captions but clears their readouts.
     typeInto(w.edit(fill), u"abc"_qs);
     click(w.get(compute));
     QCOMPARE(recorder.messages, QStringList {u"Enter Numbers Only"_qs});
-    verifyShown();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QVERIFY(!lines[i]->text().isEmpty());
+        QVERIFY(lines[i]->toolTip().isEmpty());
+        QCOMPARE(lines[i]->accessibleDescription(), fixedWords[i]);
+    }
+    verifyCopyItems(false);
 
     // The Reset button clears them with the captions.
     click(w.get(resetName));
