@@ -88,7 +88,7 @@ private:
 namespace layout {
 
 // Object name, caption, font and geometry as the row gives them.
-void place(QWidget* widget, const ControlSpec& spec, const Twips& twips);
+void place(QWidget* widget, const ControlSpec& row, const Twips& twips);
 
 template <class Widget>
 Widget* create(QWidget* parent)
@@ -114,7 +114,7 @@ struct Slot<std::array<Widget*, count> Owner::*> {
 // the window's tab order.
 template <class Window>
 struct Row {
-    ControlSpec spec;
+    ControlSpec description;
     QWidget* (*make)(Window& window, QWidget* parent);
     QWidget* (*inside)(const Window& window) = nullptr;
 
@@ -141,7 +141,7 @@ struct Row {
     constexpr Row withMakerFont() const
     {
         Row row = *this;
-        row.spec.makerFont = true;
+        row.description.makerFont = true;
         return row;
     }
 
@@ -173,7 +173,7 @@ std::vector<ControlSpec> specs(std::span<const Row<Window>> rows)
     std::vector<ControlSpec> all;
     all.reserve(rows.size());
     for (const Row<Window>& row : rows)
-        all.push_back(row.spec);
+        all.push_back(row.description);
     return all;
 }
 
@@ -186,8 +186,8 @@ void build(Window& window, QWidget* client, std::span<const Row<Window>> rows, c
     for (const Row<Window>& row : rows) {
         QWidget* parent = row.inside ? row.inside(window) : client;
         QWidget* widget = row.make(window, parent);
-        layout::place(widget, row.spec, twips);
-        switch (row.spec.kind) {
+        layout::place(widget, row.description, twips);
+        switch (row.description.kind) {
         case ControlKind::TextBox:
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:

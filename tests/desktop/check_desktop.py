@@ -405,12 +405,10 @@ def check_dark(program, style):
 
 def key(*keys):
     run("xdotool", "key", "--clearmodifiers", *keys)
-    time.sleep(0.2)
 
 
 def type_text(text):
     run("xdotool", "type", "--delay", "30", text)
-    time.sleep(0.2)
 
 
 def own_clipboard(desktop, text):
@@ -465,8 +463,7 @@ def check_focus(desktop):
     frame = open_calculator(desktop, "u")  # Calculate > Subject
     key("alt+o")
     type_text("1e-3")
-    key("alt+s")  # the N /1 form, a moment later
-    time.sleep(0.3)
+    key("alt+s")  # the N /1 form, at once
     key("Tab")  # into the N /1 box
     type_text("3")
     key("alt+c")
