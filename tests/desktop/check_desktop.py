@@ -221,18 +221,9 @@ def check_instructions(desktop):
     poll("the frame to be active", lambda: active_window() == frame)
 
     def open_instructions(time_round):
-        for _ in range(3):
-            run("xdotool", "key", "--clearmodifiers", "alt+a")
-            if not menu_opened(desktop):
-                continue
-            run("xdotool", "key", "i")
-            try:
-                window = poll("the Instructions window", lambda: visible_window("Pelvaro - Instructions"), timeout=3)
-                break
-            except CheckFailed:
-                # The letter came before the menu: close whatever opened, try again.
-                run("xdotool", "key", "Escape", "Escape")
-        else:
+        try:
+            window = open_instructions_by_menu(desktop)
+        except CheckFailed:
             raise CheckFailed(f"{time_round}: About > Instructions did not open the window")
         try:
             poll("the Instructions window to be active", lambda: active_window() == window, timeout=3)
