@@ -37,6 +37,8 @@ frmAbout::frmAbout(const WindowContext& context)
     imgPelvaro->setAccessibleName(QStringLiteral("Pelvaro icon"));
     for (QLabel* label : {lblBy, lblKestrune, lblDate1, lblApp, lblDate2})
         label->setAlignment(Qt::AlignCenter);
+    // Its font is not one the start measures.
+    layout::giveRoom(lblKestrune);
 
     // The maker's blue, or on a dark theme the nearest blue that reads.
     showInColour(lblKestrune, QColor(0, 0, 255));

@@ -4,12 +4,15 @@
 #include "accessKeys.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -60,86 +63,122 @@ QRect Twips::rect(const ControlSpec& row) const
 
 namespace {
 
-// One hidden widget of each kind that has a caption, in the application's
-// style and font as the windows' own controls get them: what they hint is
-// what the windows' controls will hint for the same caption.
-class CaptionMeter final {
-public:
-    CaptionMeter()
-        : m_label(new QLabel(&m_parent))
-        , m_checkBox(new QCheckBox(&m_parent))
-        , m_optionButton(new QRadioButton(&m_parent))
-        , m_pushButton(new QPushButton(&m_parent))
-        , m_frame(new QGroupBox(&m_parent))
-        , m_textBox(new QLineEdit(&m_parent))
-    {
-        m_pushButton->setAutoDefault(false);
+// The font a control of `kind` gets: the application's, or the one the
+// platform gives its class, under the row's own font where it has one.
+QFont fontOf(ControlKind kind, const ControlSpec& row)
+{
+    const char* className = nullptr;
+    switch (kind) {
+    case ControlKind::Label: className = "QLabel"; break;
+    case ControlKind::CheckBox: className = "QCheckBox"; break;
+    case ControlKind::OptionButton: className = "QRadioButton"; break;
+    case ControlKind::PushButton: className = "QPushButton"; break;
+    case ControlKind::Frame: className = "QGroupBox"; break;
+    case ControlKind::TextBox: className = "QLineEdit"; break;
+    case ControlKind::Image: break;
     }
-
-    [[nodiscard]] QSize need(const ControlSpec& row) const
-    {
-        QWidget* widget = probe(row.kind);
-        if (!widget)
-            return {};
-        showCaption(widget, row);
-        switch (row.kind) {
-        case ControlKind::Frame:
-            // Its children are placed by hand, so its title sets its least size.
-            return widget->minimumSizeHint();
-        case ControlKind::TextBox:
-            // A text box has no caption, but its text must not be cut at the
-            // bottom; its hinted width is a count of characters, not a need.
-            return {0, widget->sizeHint().height()};
-        default:
-            return widget->sizeHint();
-        }
-    }
-
-private:
-    [[nodiscard]] QWidget* probe(ControlKind kind) const
-    {
-        switch (kind) {
-        case ControlKind::Label: return m_label;
-        case ControlKind::CheckBox: return m_checkBox;
-        case ControlKind::OptionButton: return m_optionButton;
-        case ControlKind::PushButton: return m_pushButton;
-        case ControlKind::Frame: return m_frame;
-        case ControlKind::TextBox: return m_textBox;
-        case ControlKind::Image: break;
-        }
-        return nullptr;
-    }
-
-    QWidget m_parent;
-    QLabel* m_label;
-    QCheckBox* m_checkBox;
-    QRadioButton* m_optionButton;
-    QPushButton* m_pushButton;
-    QGroupBox* m_frame;
-    QLineEdit* m_textBox;
-};
+    const QFont classFont = QApplication::font(className);
+    return row.makerFont ? makerFont().resolve(classFont) : classFont;
+}
 
 } // namespace
 
+QSize layout::captionNeed(const ControlSpec& row)
+{
+    // What each kind's own size hint asks of the style, without a widget:
+    // the same options and contents, so the same answer on every style.
+    const QStyle* style = QApplication::style();
+    const QFontMetrics metrics(fontOf(row.kind, row));
+    const QString caption = QStringView(row.caption).toString();
+    const auto prepare = [&](QStyleOption& option) {
+        option.fontMetrics = metrics;
+        option.direction = QGuiApplication::layoutDirection();
+        option.state = QStyle::State_Enabled;
+    };
+    switch (row.kind) {
+    case ControlKind::Label:
+        // A label without a buddy shows its text as it stands.
+        return metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextExpandTabs, caption).size();
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: {
+        QStyleOptionButton option;
+        prepare(option);
+        option.text = caption;
+        const QSize text = style->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, caption).size();
+        const bool check = row.kind == ControlKind::CheckBox;
+        return style->sizeFromContents(check ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &option, text);
+    }
+    case ControlKind::PushButton: {
+        QStyleOptionButton option;
+        prepare(option);
+        option.text = caption;
+        const QSize text = metrics.size(Qt::TextShowMnemonic, caption.isEmpty() ? QStringLiteral("XXXX") : caption);
+        return style->sizeFromContents(QStyle::CT_PushButton, &option, text);
+    }
+    case ControlKind::Frame: {
+        // Its children are placed by hand, so its title sets its least size.
+        QStyleOptionGroupBox option;
+        prepare(option);
+        option.text = caption;
+        option.lineWidth = 1;
+        option.subControls = caption.isEmpty() ? QStyle::SC_GroupBoxFrame : QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QSize title(metrics.horizontalAdvance(caption) + metrics.horizontalAdvance(u' '), metrics.height());
+        return style->sizeFromContents(QStyle::CT_GroupBox, &option, title);
+    }
+    case ControlKind::TextBox: {
+        // A text box has no caption, but its text must not be cut at the
+        // bottom; its hinted width is a count of characters, not a need.
+        QStyleOptionFrame option;
+        prepare(option);
+        option.state |= QStyle::State_Sunken;
+        option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option);
+        constexpr int leastHeight = 14;
+        constexpr int verticalMargin = 1;
+        const int icon = style->pixelMetric(QStyle::PM_SmallIconSize);
+        const int text = std::max(metrics.height(), std::max(leastHeight, icon - 2)) + 2 * verticalMargin;
+        return {0, style->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(0, text)).height()};
+    }
+    case ControlKind::Image:
+        break;
+    }
+    return {};
+}
+
 Twips Twips::fitting(std::span<const ControlSpec> controls)
 {
-    const CaptionMeter meter;
     // Units, Reset, the display choice and every text box recur from window
     // to window; each is measured once.
     std::map<std::tuple<ControlKind, std::u16string_view, bool>, QSize> measured;
     double factor = 1.0 / 15.0;
     for (const ControlSpec& row : controls) {
-        if (row.kind == ControlKind::Label && row.caption.empty())
+        // The maker's font is read only with the About window, which makes
+        // room for its name itself (giveRoom).
+        if ((row.kind == ControlKind::Label && row.caption.empty()) || row.makerFont)
             continue;
         const auto [known, fresh] = measured.try_emplace({row.kind, row.caption, row.makerFont});
         if (fresh)
-            known->second = meter.need(row);
+            known->second = layout::captionNeed(row);
         const QSize need = known->second;
         // Widths come first; a pixel more keeps the rounding of small boxes safe.
         factor = std::max(factor, (need.width() + 1.0) / row.width);
         factor = std::max(factor, (need.height() + 1.0) / row.height);
     }
     return Twips(factor);
+}
+
+void layout::giveRoom(QWidget* control)
+{
+    const QSize need = control->sizeHint();
+    QRect box = control->geometry();
+    if (need.width() <= box.width() && need.height() <= box.height())
+        return;
+    // Grown about its centre, as far as the window leaves room.
+    const QPoint centre = box.center();
+    box.setSize(box.size().expandedTo(need));
+    box.moveCenter(centre);
+    if (const QWidget* parent = control->parentWidget())
+        box = box.intersected(parent->rect());
+    control->setGeometry(box);
 }
 
 void layout::place(QWidget* widget, const ControlSpec& row, const Twips& twips)

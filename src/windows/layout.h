@@ -36,7 +36,7 @@ struct ControlSpec {
     int top;
     int width;
     int height;
-    bool makerFont = false; // the maker's name on the About window
+    bool makerFont = false; // the maker's name on the About window, not fitted
 };
 
 // The kind of control a widget class is, for measuring its caption.
@@ -72,8 +72,8 @@ class Twips final {
 public:
     explicit Twips(double pixelsPerTwip = 1.0 / 15.0);
 
-    // Measures the captions of `controls` on widgets of their kinds, in the
-    // application's style and font.
+    // Measures the captions of `controls` as widgets of their kinds would
+    // hint them, in the application's style and font.
     [[nodiscard]] static Twips fitting(std::span<const ControlSpec> controls);
 
     [[nodiscard]] double pixelsPerTwip() const { return m_pixelsPerTwip; }
@@ -86,6 +86,14 @@ private:
 };
 
 namespace layout {
+
+// The size a control of `row`'s kind hints for its caption, in the
+// application's style and font, measured without making one.
+[[nodiscard]] QSize captionNeed(const ControlSpec& row);
+
+// A control whose caption the factor was not fitted to grows about its
+// centre until its caption fits, within its parent.
+void giveRoom(QWidget* control);
 
 // Object name, caption, font and geometry as the row gives them.
 void place(QWidget* widget, const ControlSpec& row, const Twips& twips);

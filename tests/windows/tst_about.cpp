@@ -40,6 +40,8 @@ private slots:
     void pictures_fill_their_box_data();
     void pictures_fill_their_box();
     void maker_name_is_bold_blue_12_point();
+    void maker_name_fits_at_any_factor_data();
+    void maker_name_fits_at_any_factor();
 };
 
 void tst_about::opens_at_the_top_left_and_closes_the_calculator()
@@ -168,6 +170,36 @@ void tst_about::maker_name_is_bold_blue_12_point()
     auto* by = a.get<QLabel>(QStringLiteral("lblBy"));
     QCOMPARE(by->font(), QApplication::font());
     QCOMPARE(by->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+}
+
+void tst_about::maker_name_fits_at_any_factor_data()
+{
+    QTest::addColumn<double>("pixelsPerTwip");
+    QTest::newRow("the narrowest tables") << 1.0 / 15.0;
+    QTest::newRow("narrower still") << 1.0 / 20.0;
+    QTest::newRow("the frame's own") << Frame().window->context().twips.pixelsPerTwip();
+}
+
+// The start fits every caption but the maker's name, whose font it never
+// reads; the About window makes room for that one when it is built.
+void tst_about::maker_name_fits_at_any_factor()
+{
+    QFETCH(double, pixelsPerTwip);
+    const Twips twips(pixelsPerTwip);
+    const auto about = std::ranges::find(childWindows(), u"frmAbout", &ChildWindowEntry::window);
+    QVERIFY(about != childWindows().end());
+    const std::unique_ptr<QWidget> window(about->create({twips, calc::NumberFormat {}}));
+    const auto* maker = find<QLabel>(window.get(), QStringLiteral("lblKestrune"));
+    const std::vector<ControlSpec> rows = about->controls();
+    const auto row = std::ranges::find(rows, u"lblKestrune", &ControlSpec::name);
+    QVERIFY(row != rows.end());
+    const QRect table = twips.rect(*row);
+    QVERIFY2(maker->width() >= maker->sizeHint().width() && maker->height() >= maker->sizeHint().height(),
+             qPrintable(u"%1x%2 for a name that needs %3x%4"_qs.arg(maker->width()).arg(maker->height())
+                            .arg(maker->sizeHint().width()).arg(maker->sizeHint().height())));
+    QVERIFY(maker->parentWidget()->rect().contains(maker->geometry()));
+    QVERIFY(qAbs(maker->geometry().center().x() - table.center().x()) <= 1);
+    QVERIFY(maker->geometry().contains(table) || maker->geometry() == table);
 }
 
 QTEST_MAIN(tst_about)

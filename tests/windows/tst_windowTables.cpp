@@ -7,9 +7,12 @@
 #include "windows/pictures.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+
+#include <optional>
 
 using namespace pelvaro;
 using namespace pelvaro::test;
@@ -49,9 +52,47 @@ QString captionOf(const QWidget* widget)
 
 // The window of every row of the list, and the Instructions window.
 struct Built {
-    QWidget* window;
+    std::unique_ptr<QWidget> window;
     std::vector<ControlSpec> rows;
 };
+
+Built build(const QString& window, const Twips& twips)
+{
+    if (window == u"frmInstructions")
+        return {std::make_unique<frmInstructions>(twips, nullptr), specs(frmInstructions::rows())};
+    const WindowContext context {twips, calc::NumberFormat {}};
+    const auto entry = std::ranges::find(childWindows(), window, [](const ChildWindowEntry& e) { return QStringView(e.window); });
+    if (entry == childWindows().end())
+        return {};
+    return {std::unique_ptr<QWidget>(entry->create(context)), entry->controls()};
+}
+
+void addWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    for (const ChildWindowEntry& entry : childWindows())
+        QTest::newRow(qPrintable(QStringView(entry.window).toString())) << QStringView(entry.window).toString();
+    QTest::newRow("frmInstructions") << QStringLiteral("frmInstructions");
+}
+
+// What the control hints for its caption, as the fitting must foresee it;
+// nothing for a control without one, or a text box of many lines.
+std::optional<QSize> hintedNeed(const QWidget* control, const ControlSpec& row)
+{
+    switch (row.kind) {
+    case ControlKind::Frame: return static_cast<const QGroupBox*>(control)->minimumSizeHint();
+    case ControlKind::TextBox:
+        if (!qobject_cast<const QLineEdit*>(control))
+            return std::nullopt;
+        return QSize(0, control->sizeHint().height());
+    case ControlKind::Label:
+        if (row.caption.empty())
+            return std::nullopt;
+        return control->sizeHint();
+    case ControlKind::Image: return std::nullopt;
+    default: return control->sizeHint();
+    }
+}
 
 } // namespace
 
@@ -61,33 +102,18 @@ class tst_windowTables final : public QObject {
 private slots:
     void every_row_is_built_as_it_says_data();
     void every_row_is_built_as_it_says();
+    void every_caption_is_measured_as_its_control_hints_it_data();
+    void every_caption_is_measured_as_its_control_hints_it();
 };
 
-void tst_windowTables::every_row_is_built_as_it_says_data()
-{
-    QTest::addColumn<QString>("window");
-    for (const ChildWindowEntry& entry : childWindows())
-        QTest::newRow(qPrintable(QStringView(entry.window).toString())) << QStringView(entry.window).toString();
-    QTest::newRow("frmInstructions") << QStringLiteral("frmInstructions");
-}
+void tst_windowTables::every_row_is_built_as_it_says_data() { addWindowRows(); }
 
 void tst_windowTables::every_row_is_built_as_it_says()
 {
     QFETCH(QString, window);
     const Twips twips(1.0 / 10.0);
-    const WindowContext context {twips, calc::NumberFormat {}};
-    std::unique_ptr<QWidget> built;
-    std::vector<ControlSpec> rows;
-    if (window == u"frmInstructions") {
-        built = std::make_unique<frmInstructions>(twips, nullptr);
-        rows = specs(frmInstructions::rows());
-    } else {
-        const auto entry = std::ranges::find(childWindows(), window, [](const ChildWindowEntry& e) { return QStringView(e.window); });
-        QVERIFY(entry != childWindows().end());
-        built.reset(entry->create(context));
-        rows = entry->controls();
-    }
-    QVERIFY(!rows.empty());
+    const auto [built, rows] = build(window, twips);
+    QVERIFY(built && !rows.empty());
 
     QList<QWidget*> tabStops;
     for (const ControlSpec& row : rows) {
@@ -109,6 +135,49 @@ void tst_windowTables::every_row_is_built_as_it_says()
         QVERIFY2(next == tabStops[i], qPrintable(u"after %1 the tab order reaches %2, not %3"_qs.arg(
                                           tabStops[i - 1]->objectName(), next->objectName(), tabStops[i]->objectName())));
     }
+}
+
+void tst_windowTables::every_caption_is_measured_as_its_control_hints_it_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("pointSizeIncrease");
+    const auto windows = [] {
+        QStringList names {QStringLiteral("frmInstructions")};
+        for (const ChildWindowEntry& entry : childWindows())
+            names << QStringView(entry.window).toString();
+        return names;
+    }();
+    for (const QString& window : windows)
+        for (const int increase : {0, 5, 14})
+            QTest::addRow("%s, %+d pt", qPrintable(window), increase) << window << increase;
+}
+
+// The factor is found by measuring captions without widgets; each must come
+// out as the built control, in its window, hints it, on every style.
+void tst_windowTables::every_caption_is_measured_as_its_control_hints_it()
+{
+    QFETCH(QString, window);
+    QFETCH(int, pointSizeIncrease);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSize(original.pointSize() + pointSizeIncrease);
+    QApplication::setFont(font);
+    auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+
+    const auto [built, rows] = build(window, Twips(1.0 / 10.0));
+    QVERIFY(built);
+    QStringList differ;
+    for (const ControlSpec& row : rows) {
+        const auto* control = built->findChild<QWidget*>(QStringView(row.name).toString());
+        QVERIFY(control);
+        if (const std::optional<QSize> hinted = hintedNeed(control, row); hinted && *hinted != layout::captionNeed(row))
+            differ << u"%1: hints %2x%3, measured %4x%5"_qs.arg(control->objectName())
+                          .arg(hinted->width())
+                          .arg(hinted->height())
+                          .arg(layout::captionNeed(row).width())
+                          .arg(layout::captionNeed(row).height());
+    }
+    QCOMPARE(differ, QStringList());
 }
 
 QTEST_MAIN(tst_windowTables)
