@@ -14,7 +14,11 @@
 #include <QMenuBar>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QPixmap>
+#include <QTimer>
 #include <QWindow>
+
+#include <memory>
 
 namespace pelvaro {
 
@@ -280,6 +284,11 @@ bool frmMDI::event(QEvent* event)
     // built in the initialiser list, announces itself as a child.
     const bool handled = QMainWindow::event(event);
     const QEvent::Type type = event->type();
+    if (type == QEvent::Paint && !m_prepared) {
+        m_prepared = true;
+        // After the paint in hand, in the time before the user's first command.
+        QTimer::singleShot(0, this, [this] { prepareFirstChild(); });
+    }
     if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate) && m_awaitingDecorations) {
         if (const QMargins reported = decorations(); !reported.isNull()) {
             m_awaitingDecorations = false;
@@ -287,6 +296,18 @@ bool frmMDI::event(QEvent* event)
         }
     }
     return handled;
+}
+
+void frmMDI::prepareFirstChild()
+{
+    // The first window of the list is built and drawn once out of sight, so
+    // that the first time it opens costs no more than any later time: the
+    // style has polished and drawn each kind of control, and the fonts, the
+    // glyphs and the picture are in Qt's caches.
+    const std::unique_ptr<ChildWindow> window(childWindows().front().create(m_context));
+    QPixmap canvas(window->sizeHint() * devicePixelRatio());
+    canvas.setDevicePixelRatio(devicePixelRatio());
+    window->render(&canvas);
 }
 
 void frmMDI::closeEvent(QCloseEvent* event)

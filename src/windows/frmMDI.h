@@ -82,6 +82,7 @@ private:
     // Centres the frame by its outer size: its size and `decorations`.
     void centre(QMargins decorations);
     [[nodiscard]] QMargins decorations() const;
+    void prepareFirstChild();
 
     WindowContext m_context;
     QMdiArea* m_mdi;
@@ -90,6 +91,7 @@ private:
     enum class Placing { NotYet, Asking, Done } m_placing = Placing::NotYet;
     // Centred before the window manager told how wide its decorations are.
     bool m_awaitingDecorations = false;
+    bool m_prepared = false;
 };
 
 } // namespace pelvaro
