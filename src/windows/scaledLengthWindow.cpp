@@ -25,8 +25,6 @@ void ScaledLengthWindow::wireScaledLength(const Parts& parts)
     joinSizeEntry(parts.sizeFrame, parts.size, parts.units);
     joinModelScaleBox(chkSmallSubject);
     offerCommonScales(txtScale, context().format);
-    lblScaleAns->setAlignment(Qt::AlignCenter);
-    makeResultLines(m_results);
     wire({parts.compute,
           parts.reset,
           {{parts.sizeControl, parts.size}, {calc::Control::Scale, txtScale}, {calc::Control::InvertScale, txtInvertScale}},
