@@ -43,8 +43,8 @@ protected:
     };
     void wire(const Wiring& wiring);
 
-    // The rows of the heading above the result and of the logo, which every
-    // calculator's table ends with.
+    // Rows of every calculator's table: the heading above the result, and
+    // the maker's logo, last.
     template <class Window>
     static constexpr Row<Window> headingRow(std::u16string_view caption, QRect place)
     {

@@ -23,6 +23,21 @@ void joinScaleFrame(FrameBox* frame, QLineEdit* edit)
 
 } // namespace
 
+frmConversion::frmConversion(const WindowContext& context)
+    : CalculatorWindow(QStringLiteral("frmConversion"), QStringLiteral("Scale Conversion"), context)
+{
+    build(*this, client(), rows(), context.twips);
+    joinSizeEntry(fraCurrentValue, txtCurrent, optCurrentUnits);
+    joinScaleFrame(fraCurrentScale, txtScale);
+    joinScaleFrame(fraNewScale, txtScale2);
+    offerCommonScales(txtScale, context.format);
+    offerCommonScales(txtScale2, context.format);
+    wire({cmdCalcConvert,
+          cmdScaleReset,
+          {{calc::Control::Current, txtCurrent}, {calc::Control::Scale, txtScale}, {calc::Control::Scale2, txtScale2}},
+          {lblConvertResult.begin(), lblConvertResult.end()}});
+}
+
 std::span<const Row<frmConversion>> frmConversion::rows()
 {
     using W = frmConversion;
@@ -43,21 +58,6 @@ std::span<const Row<frmConversion>> frmConversion::rows()
         resultLineRows<W, &W::lblConvertResult>(u"lblConvertResult(0)", u"lblConvertResult(1)"),
         logoRow<W>());
     return table;
-}
-
-frmConversion::frmConversion(const WindowContext& context)
-    : CalculatorWindow(QStringLiteral("frmConversion"), QStringLiteral("Scale Conversion"), context)
-{
-    build(*this, client(), rows(), context.twips);
-    joinSizeEntry(fraCurrentValue, txtCurrent, optCurrentUnits);
-    joinScaleFrame(fraCurrentScale, txtScale);
-    joinScaleFrame(fraNewScale, txtScale2);
-    offerCommonScales(txtScale, context.format);
-    offerCommonScales(txtScale2, context.format);
-    wire({cmdCalcConvert,
-          cmdScaleReset,
-          {{calc::Control::Current, txtCurrent}, {calc::Control::Scale, txtScale}, {calc::Control::Scale2, txtScale2}},
-          {lblConvertResult.begin(), lblConvertResult.end()}});
 }
 
 void frmConversion::reset()

@@ -9,30 +9,29 @@
 
 namespace pelvaro {
 
-std::span<const Row<frmModel>> frmModel::rows()
-{
-    using W = frmModel;
-    using R = Row<W>;
-    static constexpr auto table = R::join(
-        sizeEntryRows<W, &W::fraSubjectInput, &W::txtSubjectSize, &W::optModelInput>(
-            u"fraSubjectInput", u"&Subject Size", {120, 0, 1935, 1815}, u"txtSubjectSize",
-            {u"optModelInput(0)", u"optModelInput(1)", u"optModelInput(2)", u"optModelInput(3)"}),
-        modelScaleRows<W>(OneToRow::beforeBoxes),
-        displayChoiceRow<W, &W::chkMetric>(),
-        R::control<&W::chkSmallSubject>(u"chkSmallSubject", u"Su&bject is smaller than Model", {120, 2160, 2535, 255}),
-        buttonRows<W, &W::cmdCalcModel, &W::cmdModelReset>(u"cmdCalcModel", u"&Compute Model", u"cmdModelReset"),
-        headingRow<W>(u"The Model's Size is:", {4162, 1200, 1410, 195}),
-        resultLineRows<W, &W::lblModelResult>(u"lblModelResult(0)", u"lblModelResult(1)"),
-        logoRow<W>());
-    return table;
-}
-
 frmModel::frmModel(const WindowContext& context)
     : ScaledLengthWindow(QStringLiteral("frmModel"), QStringLiteral("Model"), context, &calc::computeModel)
 {
     build(*this, client(), rows(), context.twips);
     wireScaledLength({fraSubjectInput, txtSubjectSize, optModelInput, calc::Control::SubjectSize, cmdCalcModel, cmdModelReset,
                       lblModelResult});
+}
+
+std::span<const Row<frmModel>> frmModel::rows()
+{
+    using W = frmModel;
+    static constexpr auto table = Row<W>::join(
+        sizeEntryRows<W, &W::fraSubjectInput, &W::txtSubjectSize, &W::optModelInput>(
+            u"fraSubjectInput", u"&Subject Size", {120, 0, 1935, 1815}, u"txtSubjectSize",
+            {u"optModelInput(0)", u"optModelInput(1)", u"optModelInput(2)", u"optModelInput(3)"}),
+        modelScaleRows<W>(OneToRow::beforeBoxes),
+        displayChoiceRow<W, &W::chkMetric>(),
+        Row<W>::control<&W::chkSmallSubject>(u"chkSmallSubject", u"Su&bject is smaller than Model", {120, 2160, 2535, 255}),
+        buttonRows<W, &W::cmdCalcModel, &W::cmdModelReset>(u"cmdCalcModel", u"&Compute Model", u"cmdModelReset"),
+        headingRow<W>(u"The Model's Size is:", {4162, 1200, 1410, 195}),
+        resultLineRows<W, &W::lblModelResult>(u"lblModelResult(0)", u"lblModelResult(1)"),
+        logoRow<W>());
+    return table;
 }
 
 } // namespace pelvaro

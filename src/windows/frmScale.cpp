@@ -10,27 +10,6 @@
 
 namespace pelvaro {
 
-std::span<const Row<frmScale>> frmScale::rows()
-{
-    using W = frmScale;
-    using R = Row<W>;
-    // This window draws its subject's unit buttons further in than the others.
-    constexpr UnitColumn subjectUnits {240, {1095, 1335, 1095, 1095}};
-    static constexpr auto table = R::join(
-        sizeEntryRows<W, &W::fraModelInput, &W::txtModelSize, &W::optModelInput>(
-            u"fraModelInput", u"&Model Size", {120, 0, 1935, 1815}, u"txtModelSize",
-            {u"optModelInput(0)", u"optModelInput(1)", u"optModelInput(2)", u"optModelInput(3)"}),
-        sizeEntryRows<W, &W::fraSubjectInput, &W::txtSubjectSize, &W::optSubjectInput>(
-            u"fraSubjectInput", u"S&ubject Size", {2160, 0, 1935, 1809}, u"txtSubjectSize",
-            {u"optSubjectInput(0)", u"optSubjectInput(1)", u"optSubjectInput(2)", u"optSubjectInput(3)"}, subjectUnits),
-        R::control<&W::chkWholeNumber>(u"chkWholeNumber", u"&Round scale to whole number", {120, 1920, 2535, 255}),
-        buttonRows<W, &W::cmdCalcScale, &W::cmdScaleReset>(u"cmdCalcScale", u"&Compute Scale", u"cmdScaleReset"),
-        headingRow<W>(u"The Scale is:", {4560, 1440, 930, 195}),
-        R::control<&W::lblScaleAnswer>(u"lblScaleAnswer", u"", {4200, 1800, 1695, 255}),
-        logoRow<W>());
-    return table;
-}
-
 frmScale::frmScale(const WindowContext& context)
     : CalculatorWindow(QStringLiteral("frmScale"), QStringLiteral("Scale"), context)
 {
@@ -41,6 +20,26 @@ frmScale::frmScale(const WindowContext& context)
           cmdScaleReset,
           {{calc::Control::ModelSize, txtModelSize}, {calc::Control::SubjectSize, txtSubjectSize}, {calc::Control::ScaleAnswer, lblScaleAnswer}},
           {lblScaleAnswer}});
+}
+
+std::span<const Row<frmScale>> frmScale::rows()
+{
+    using W = frmScale;
+    // This window draws its subject's unit buttons further in than the others.
+    constexpr UnitColumn subjectUnits {240, {1095, 1335, 1095, 1095}};
+    static constexpr auto table = Row<W>::join(
+        sizeEntryRows<W, &W::fraModelInput, &W::txtModelSize, &W::optModelInput>(
+            u"fraModelInput", u"&Model Size", {120, 0, 1935, 1815}, u"txtModelSize",
+            {u"optModelInput(0)", u"optModelInput(1)", u"optModelInput(2)", u"optModelInput(3)"}),
+        sizeEntryRows<W, &W::fraSubjectInput, &W::txtSubjectSize, &W::optSubjectInput>(
+            u"fraSubjectInput", u"S&ubject Size", {2160, 0, 1935, 1809}, u"txtSubjectSize",
+            {u"optSubjectInput(0)", u"optSubjectInput(1)", u"optSubjectInput(2)", u"optSubjectInput(3)"}, subjectUnits),
+        Row<W>::control<&W::chkWholeNumber>(u"chkWholeNumber", u"&Round scale to whole number", {120, 1920, 2535, 255}),
+        buttonRows<W, &W::cmdCalcScale, &W::cmdScaleReset>(u"cmdCalcScale", u"&Compute Scale", u"cmdScaleReset"),
+        headingRow<W>(u"The Scale is:", {4560, 1440, 930, 195}),
+        Row<W>::control<&W::lblScaleAnswer>(u"lblScaleAnswer", u"", {4200, 1800, 1695, 255}),
+        logoRow<W>());
+    return table;
 }
 
 void frmScale::reset()

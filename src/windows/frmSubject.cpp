@@ -9,11 +9,18 @@
 
 namespace pelvaro {
 
+frmSubject::frmSubject(const WindowContext& context)
+    : ScaledLengthWindow(QStringLiteral("frmSubject"), QStringLiteral("Subject"), context, &calc::computeSubject)
+{
+    build(*this, client(), rows(), context.twips);
+    wireScaledLength({fraModelInput, txtModelSize, optModelInput, calc::Control::ModelSize, cmdCalcSubject, cmdScaleReset,
+                      lblSubjectResult});
+}
+
 std::span<const Row<frmSubject>> frmSubject::rows()
 {
     using W = frmSubject;
-    using R = Row<W>;
-    static constexpr auto table = R::join(
+    static constexpr auto table = Row<W>::join(
         sizeEntryRows<W, &W::fraModelInput, &W::txtModelSize, &W::optModelInput>(
             u"fraModelInput", u"M&odel Size", {120, 0, 1935, 1815}, u"txtModelSize",
             {u"optModelInput(0)", u"optModelInput(1)", u"optModelInput(2)", u"optModelInput(3)"}),
@@ -21,18 +28,10 @@ std::span<const Row<frmSubject>> frmSubject::rows()
         buttonRows<W, &W::cmdCalcSubject, &W::cmdScaleReset>(u"cmdCalcSubject", u"&Compute Subject", u"cmdScaleReset"),
         headingRow<W>(u"The Subject's Actual Size is:", {3862, 1200, 2010, 195}),
         resultLineRows<W, &W::lblSubjectResult>(u"lblSubjectResult(0)", u"lblSubjectResult(1)"),
-        R::control<&W::chkSmallSubject>(u"chkSmallSubject", u"&Subject is smaller than Model", {120, 2160, 2535, 255}),
+        Row<W>::control<&W::chkSmallSubject>(u"chkSmallSubject", u"&Subject is smaller than Model", {120, 2160, 2535, 255}),
         modelScaleRows<W>(OneToRow::afterBoxes),
         logoRow<W>());
     return table;
-}
-
-frmSubject::frmSubject(const WindowContext& context)
-    : ScaledLengthWindow(QStringLiteral("frmSubject"), QStringLiteral("Subject"), context, &calc::computeSubject)
-{
-    build(*this, client(), rows(), context.twips);
-    wireScaledLength({fraModelInput, txtModelSize, optModelInput, calc::Control::ModelSize, cmdCalcSubject, cmdScaleReset,
-                      lblSubjectResult});
 }
 
 } // namespace pelvaro
