@@ -32,10 +32,10 @@ frmConversion::frmConversion(const WindowContext& context)
     joinScaleFrame(fraNewScale, txtScale2);
     offerCommonScales(txtScale, context.format);
     offerCommonScales(txtScale2, context.format);
-    wire({cmdCalcConvert,
-          cmdScaleReset,
-          {{calc::Control::Current, txtCurrent}, {calc::Control::Scale, txtScale}, {calc::Control::Scale2, txtScale2}},
-          {lblConvertResult.begin(), lblConvertResult.end()}});
+    wire({.compute = cmdCalcConvert,
+          .reset = cmdScaleReset,
+          .controls = {{calc::Control::Current, txtCurrent}, {calc::Control::Scale, txtScale}, {calc::Control::Scale2, txtScale2}},
+          .results = {lblConvertResult.begin(), lblConvertResult.end()}});
 }
 
 std::span<const Row<frmConversion>> frmConversion::rows()

@@ -13,8 +13,9 @@ frmModel::frmModel(const WindowContext& context)
     : ScaledLengthWindow(QStringLiteral("frmModel"), QStringLiteral("Model"), context, &calc::computeModel)
 {
     build(*this, client(), rows(), context.twips);
-    wireScaledLength({fraSubjectInput, txtSubjectSize, optModelInput, calc::Control::SubjectSize, cmdCalcModel, cmdModelReset,
-                      lblModelResult});
+    wireScaledLength({.sizeFrame = fraSubjectInput, .size = txtSubjectSize, .units = optModelInput,
+                      .sizeControl = calc::Control::SubjectSize, .compute = cmdCalcModel, .reset = cmdModelReset,
+                      .results = lblModelResult});
 }
 
 std::span<const Row<frmModel>> frmModel::rows()

@@ -16,10 +16,12 @@ frmScale::frmScale(const WindowContext& context)
     build(*this, client(), rows(), context.twips);
     joinSizeEntry(fraModelInput, txtModelSize, optModelInput);
     joinSizeEntry(fraSubjectInput, txtSubjectSize, optSubjectInput);
-    wire({cmdCalcScale,
-          cmdScaleReset,
-          {{calc::Control::ModelSize, txtModelSize}, {calc::Control::SubjectSize, txtSubjectSize}, {calc::Control::ScaleAnswer, lblScaleAnswer}},
-          {lblScaleAnswer}});
+    wire({.compute = cmdCalcScale,
+          .reset = cmdScaleReset,
+          .controls = {{calc::Control::ModelSize, txtModelSize},
+                       {calc::Control::SubjectSize, txtSubjectSize},
+                       {calc::Control::ScaleAnswer, lblScaleAnswer}},
+          .results = {lblScaleAnswer}});
 }
 
 std::span<const Row<frmScale>> frmScale::rows()

@@ -13,8 +13,9 @@ frmSubject::frmSubject(const WindowContext& context)
     : ScaledLengthWindow(QStringLiteral("frmSubject"), QStringLiteral("Subject"), context, &calc::computeSubject)
 {
     build(*this, client(), rows(), context.twips);
-    wireScaledLength({fraModelInput, txtModelSize, optModelInput, calc::Control::ModelSize, cmdCalcSubject, cmdScaleReset,
-                      lblSubjectResult});
+    wireScaledLength({.sizeFrame = fraModelInput, .size = txtModelSize, .units = optModelInput,
+                      .sizeControl = calc::Control::ModelSize, .compute = cmdCalcSubject, .reset = cmdScaleReset,
+                      .results = lblSubjectResult});
 }
 
 std::span<const Row<frmSubject>> frmSubject::rows()
