@@ -25,7 +25,7 @@ std::span<const Row<frmModel>> frmModel::rows()
         sizeEntryRows<W, &W::fraSubjectInput, &W::txtSubjectSize, &W::optModelInput>(
             u"fraSubjectInput", u"&Subject Size", {120, 0, 1935, 1815}, u"txtSubjectSize",
             {u"optModelInput(0)", u"optModelInput(1)", u"optModelInput(2)", u"optModelInput(3)"}),
-        modelScaleRows<W>(OneToRow::beforeBoxes),
+        modelScaleRows<W>(OneToRow::BeforeBoxes),
         displayChoiceRow<W, &W::chkMetric>(),
         Row<W>::control<&W::chkSmallSubject>(u"chkSmallSubject", u"Su&bject is smaller than Model", {120, 2160, 2535, 255}),
         buttonRows<W, &W::cmdCalcModel, &W::cmdModelReset>(u"cmdCalcModel", u"&Compute Model", u"cmdModelReset"),

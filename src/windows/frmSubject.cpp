@@ -30,7 +30,7 @@ std::span<const Row<frmSubject>> frmSubject::rows()
         headingRow<W>(u"The Subject's Actual Size is:", {3862, 1200, 2010, 195}),
         resultLineRows<W, &W::lblSubjectResult>(u"lblSubjectResult(0)", u"lblSubjectResult(1)"),
         Row<W>::control<&W::chkSmallSubject>(u"chkSmallSubject", u"&Subject is smaller than Model", {120, 2160, 2535, 255}),
-        modelScaleRows<W>(OneToRow::afterBoxes),
+        modelScaleRows<W>(OneToRow::AfterBoxes),
         logoRow<W>());
     return table;
 }

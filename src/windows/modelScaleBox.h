@@ -29,7 +29,7 @@ public:
 protected:
     // Where the "1/" label stands among the box's rows: the Model window's
     // table lists it before the text boxes, the Subject window's after them.
-    enum class OneToRow { beforeBoxes, afterBoxes };
+    enum class OneToRow { BeforeBoxes, AfterBoxes };
     // The five rows of the box, the frame first.
     template <class Window>
     static constexpr std::array<Row<Window>, 5> modelScaleRows(OneToRow oneToRow);
@@ -59,7 +59,7 @@ constexpr std::array<Row<Window>, 5> ModelScaleBox::modelScaleRows(OneToRow oneT
     const R scale = R::template control<&ModelScaleBox::txtScale>(u"txtScale", u"", {360, 705, 855, 285}).template in<frame>();
     const R invert = R::template control<&ModelScaleBox::txtInvertScale>(u"txtInvertScale", u"", {120, 705, 855, 285}).template in<frame>();
     const R toOne = R::template control<&ModelScaleBox::lblToOne>(u"lblToOne", u"  /1", {960, 750, 255, 255}).template in<frame>();
-    if (oneToRow == OneToRow::beforeBoxes)
+    if (oneToRow == OneToRow::BeforeBoxes)
         return {box, oneTo, scale, invert, toOne};
     return {box, scale, invert, toOne, oneTo};
 }
