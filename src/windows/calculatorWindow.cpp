@@ -81,9 +81,10 @@ bool isComputeKey(const QKeyEvent* event)
     return event->key() == Qt::Key_C && event->modifiers() == Qt::AltModifier;
 }
 
-} // namespace
-
-void makeResultLine(QLabel* line, const QString& description, bool lengthCopies)
+// A centred line that shows a result; the mouse selects it for copying, and
+// Tab passes it by. Its readouts (readoutTips.h) follow each result; a
+// length's also offer to copy it in millimeters or in feet and inches.
+void makeResultLine(QLabel* line, const QString& description, bool lengthCopies = false)
 {
     line->setTextFormat(Qt::PlainText);
     line->setAlignment(Qt::AlignCenter);
@@ -111,14 +112,20 @@ void makeResultLine(QLabel* line, const QString& description, bool lengthCopies)
     makeReadoutLine(line, description, lengthCopies);
 }
 
-void makeResultLines(const std::array<QLabel*, 2>& lines)
-{
-    makeResultLine(lines[0], QStringLiteral("Result in the larger unit"), true);
-    makeResultLine(lines[1], QStringLiteral("Result in the smaller unit"), true);
-}
+} // namespace
 
 void CalculatorWindow::wire(const Wiring& wiring)
 {
+    lblScaleAns->setAlignment(Qt::AlignCenter);
+    m_results = wiring.results;
+    if (m_results.size() == 2) {
+        // Line 0 in the larger unit.
+        makeResultLine(m_results[0], QStringLiteral("Result in the larger unit"), true);
+        makeResultLine(m_results[1], QStringLiteral("Result in the smaller unit"), true);
+    } else {
+        makeResultLine(m_results.front(), QStringLiteral("Scale answer"));
+    }
+
     imgKestrune->setIcon(makerLogo());
     imgKestrune->setAccessibleName(QStringLiteral("Kestrune Software logo"));
     imgKestrune->hide();
@@ -137,7 +144,6 @@ void CalculatorWindow::wire(const Wiring& wiring)
         if (auto* box = qobject_cast<TextBox*>(widget))
             box->typeFromKeypadSeparator(separator);
     }
-    m_results = wiring.results;
 
     reset();
     m_controls.front().second->setFocus();

@@ -18,8 +18,9 @@ class Image;
 class TextBox;
 
 // What the four calculator windows share: the hidden maker's logo, the
-// compute button that Alt+C presses, and the one place where a verdict of the
-// rules becomes messages, focus, selection, a Reset or result captions.
+// heading of the result, the compute button that Alt+C presses, and the one
+// place where a verdict of the rules becomes messages, focus, selection, a
+// Reset or result captions.
 class CalculatorWindow : public ChildWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CalculatorWindow)
@@ -37,10 +38,23 @@ protected:
         QPushButton* reset;
         // The controls that verdicts name; the first takes the focus.
         std::initializer_list<std::pair<calc::Control, QWidget*>> controls;
-        // Where a length result goes, or the Scale window's answer (line 0).
+        // The two lines of a length result, or the Scale window's answer.
         std::vector<QLabel*> results;
     };
     void wire(const Wiring& wiring);
+
+    // Rows of every calculator's table: the heading above the result, and
+    // the maker's logo, last.
+    template <class Window>
+    static constexpr Row<Window> headingRow(std::u16string_view caption, QRect place)
+    {
+        return Row<Window>::template control<&CalculatorWindow::lblScaleAns>(u"lblScaleAns", caption, place);
+    }
+    template <class Window>
+    static constexpr Row<Window> logoRow()
+    {
+        return Row<Window>::template control<&CalculatorWindow::imgKestrune>(u"imgKestrune", u"", {2827, 1920, 480, 480});
+    }
 
     // What the rules say of the entries as they stand.
     [[nodiscard]] virtual calc::Verdict compute() const = 0;
@@ -48,6 +62,7 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+    QLabel* lblScaleAns = nullptr;
     Image* imgKestrune = nullptr;
 
 private:
@@ -63,11 +78,30 @@ private:
     bool m_computing = false;
 };
 
-// A centred line that shows a result; the mouse selects it for copying, and
-// Tab passes it by. Its readouts (readoutTips.h) follow each result; a
-// length's also offer to copy it in millimeters or in feet and inches.
-void makeResultLine(QLabel* line, const QString& description, bool lengthCopies = false);
-// The two lines of a length result, line 0 in the larger unit.
-void makeResultLines(const std::array<QLabel*, 2>& lines);
+// The compute button above the Reset button, at the window's right.
+template <class Window, auto compute, auto reset>
+constexpr std::array<Row<Window>, 2> buttonRows(std::u16string_view computeName, std::u16string_view computeCaption,
+                                                std::u16string_view resetName)
+{
+    using R = Row<Window>;
+    return {R::template control<compute>(computeName, computeCaption, {4320, 240, 1455, 375}),
+            R::template control<reset>(resetName, u"R&eset", {4320, 720, 1455, 375})};
+}
+
+// The display choice of a length result.
+template <class Window, auto member>
+constexpr Row<Window> displayChoiceRow()
+{
+    return Row<Window>::template control<member>(u"chkMetric", u"&Display result in metric", {120, 1920, 2055, 255});
+}
+
+// The two lines of a length result, under the heading.
+template <class Window, auto lines>
+constexpr std::array<Row<Window>, 2> resultLineRows(std::u16string_view name0, std::u16string_view name1)
+{
+    using R = Row<Window>;
+    return {R::template item<lines, 0>(name0, u"", {3720, 1560, 2295, 255}),
+            R::template item<lines, 1>(name1, u"", {3720, 2040, 2295, 255})};
+}
 
 } // namespace pelvaro

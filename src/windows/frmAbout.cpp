@@ -12,21 +12,6 @@
 
 namespace pelvaro {
 
-std::span<const Row<frmAbout>> frmAbout::rows()
-{
-    using R = Row<frmAbout>;
-    static constexpr std::array table {
-        R::control<&frmAbout::imgKestrune>(u"imgKestrune", u"", {2760, 120, 480, 480}),
-        R::control<&frmAbout::lblBy>(u"lblBy", u"Application By", {2490, 720, 1020, 195}),
-        R::control<&frmAbout::lblKestrune>(u"lblKestrune", u"Kestrune Software", {1740, 1080, 2520, 285}).withMakerFont(),
-        R::control<&frmAbout::imgPelvaro>(u"imgPelvaro", u"", {600, 1560, 480, 480}),
-        R::control<&frmAbout::lblDate1>(u"lblDate1", u"v1.0 - Apr 2001", {4950, 1920, 1110, 195}),
-        R::control<&frmAbout::lblApp>(u"lblApp", u"Pelvaro v" PELVARO_VERSION, {240, 2160, 1260, 195}),
-        R::control<&frmAbout::lblDate2>(u"lblDate2", u"v1.1 - Mar 2002", {4935, 2160, 1140, 195}),
-    };
-    return table;
-}
-
 frmAbout::frmAbout(const WindowContext& context)
     : ChildWindow(QStringLiteral("frmAbout"), QStringLiteral("About...Pelvaro"), context)
 {
@@ -44,6 +29,21 @@ frmAbout::frmAbout(const WindowContext& context)
     showInColour(lblKestrune, QColor(0, 0, 255));
 
     client()->installEventFilter(this);
+}
+
+std::span<const Row<frmAbout>> frmAbout::rows()
+{
+    using R = Row<frmAbout>;
+    static constexpr std::array table {
+        R::control<&frmAbout::imgKestrune>(u"imgKestrune", u"", {2760, 120, 480, 480}),
+        R::control<&frmAbout::lblBy>(u"lblBy", u"Application By", {2490, 720, 1020, 195}),
+        R::control<&frmAbout::lblKestrune>(u"lblKestrune", u"Kestrune Software", {1740, 1080, 2520, 285}).withMakerFont(),
+        R::control<&frmAbout::imgPelvaro>(u"imgPelvaro", u"", {600, 1560, 480, 480}),
+        R::control<&frmAbout::lblDate1>(u"lblDate1", u"v1.0 - Apr 2001", {4950, 1920, 1110, 195}),
+        R::control<&frmAbout::lblApp>(u"lblApp", u"Pelvaro v" PELVARO_VERSION, {240, 2160, 1260, 195}),
+        R::control<&frmAbout::lblDate2>(u"lblDate2", u"v1.1 - Mar 2002", {4935, 2160, 1140, 195}),
+    };
+    return table;
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)

@@ -35,7 +35,6 @@ private:
     QCheckBox* chkMetric = nullptr;
     QPushButton* cmdCalcConvert = nullptr;
     QPushButton* cmdScaleReset = nullptr;
-    QLabel* lblScaleAns = nullptr;
     std::array<QLabel*, 2> lblConvertResult {};
 };
 

@@ -32,7 +32,6 @@ private:
     QCheckBox* chkWholeNumber = nullptr;
     QPushButton* cmdCalcScale = nullptr;
     QPushButton* cmdScaleReset = nullptr;
-    QLabel* lblScaleAns = nullptr;
     QLabel* lblScaleAnswer = nullptr;
 };
 

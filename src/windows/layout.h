@@ -115,6 +115,12 @@ struct Slot<std::array<Widget*, count> Owner::*> {
     using type = Widget;
 };
 
+// How many rows a part of a table holds: one row, or a group of them.
+template <class Part>
+inline constexpr std::size_t rowCount = 1;
+template <class Row, std::size_t count>
+inline constexpr std::size_t rowCount<std::array<Row, count>> = count;
+
 } // namespace layout
 
 // One row of a window's table: what it says of the control, the member of
@@ -151,6 +157,24 @@ struct Row {
         Row row = *this;
         row.description.makerFont = true;
         return row;
+    }
+
+    // A window's table from its rows and its groups of rows, such as a size
+    // entry's, in the order given.
+    template <class... Parts>
+    static constexpr std::array<Row, (layout::rowCount<Parts> + ...)> join(const Parts&... parts)
+    {
+        std::array<Row, (layout::rowCount<Parts> + ...)> table {};
+        std::size_t at = 0;
+        const auto add = [&table, &at](const auto& part) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(part)>, Row>)
+                table[at++] = part;
+            else
+                for (const Row& row : part)
+                    table[at++] = row;
+        };
+        (add(parts), ...);
+        return table;
     }
 
 private:

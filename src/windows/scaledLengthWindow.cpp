@@ -25,12 +25,10 @@ void ScaledLengthWindow::wireScaledLength(const Parts& parts)
     joinSizeEntry(parts.sizeFrame, parts.size, parts.units);
     joinModelScaleBox(chkSmallSubject);
     offerCommonScales(txtScale, context().format);
-    lblScaleAns->setAlignment(Qt::AlignCenter);
-    makeResultLines(m_results);
-    wire({parts.compute,
-          parts.reset,
-          {{parts.sizeControl, parts.size}, {calc::Control::Scale, txtScale}, {calc::Control::InvertScale, txtInvertScale}},
-          {m_results.begin(), m_results.end()}});
+    wire({.compute = parts.compute,
+          .reset = parts.reset,
+          .controls = {{parts.sizeControl, parts.size}, {calc::Control::Scale, txtScale}, {calc::Control::InvertScale, txtInvertScale}},
+          .results = {m_results.begin(), m_results.end()}});
 }
 
 void ScaledLengthWindow::reset()

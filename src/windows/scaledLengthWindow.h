@@ -38,7 +38,6 @@ protected:
 
     QCheckBox* chkMetric = nullptr;
     QCheckBox* chkSmallSubject = nullptr;
-    QLabel* lblScaleAns = nullptr;
 
 private:
     [[nodiscard]] calc::Verdict compute() const override;
