@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace pelvaro::platform {
 
 namespace {
@@ -60,6 +64,13 @@ void holdPluginsUntilFirstPaint()
     const QStringList paths = QCoreApplication::libraryPaths();
     QCoreApplication::setLibraryPaths({});
     new PluginHold(paths);
+}
+
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace pelvaro::platform

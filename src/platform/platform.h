@@ -45,4 +45,8 @@ void askFrameMargins(QWindow* window, std::function<void(std::optional<QMargins>
 // library drop the notes it keeps of requests that Qt made through it.
 void releaseRequests();
 
+// After a burst of work whose memory is freed again: gives the freed pages
+// back to the system rather than keeping them for later allocations.
+void returnFreedMemory();
+
 } // namespace pelvaro::platform

@@ -287,7 +287,10 @@ bool frmMDI::event(QEvent* event)
     if (type == QEvent::Paint && !m_prepared) {
         m_prepared = true;
         // After the paint in hand, in the time before the user's first command.
-        QTimer::singleShot(0, this, [this] { prepareFirstChild(); });
+        QTimer::singleShot(0, this, [this] {
+            prepareFirstChild();
+            platform::returnFreedMemory();
+        });
     }
     if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate) && m_awaitingDecorations) {
         if (const QMargins reported = decorations(); !reported.isNull()) {
