@@ -34,7 +34,7 @@ ChildWindow::ChildWindow(const QString& name, const QString& caption, const Wind
     // Its Move and Size commands are what this window must not offer.
     setSystemMenu(nullptr);
     setWindowTitle(caption);
-    setWindowIcon(applicationIcon());
+    setWindowIcon(titleBarIcon());
 
     m_client->setFixedSize(context.twips.size(clientWidth, clientHeight));
     setWidget(m_client);

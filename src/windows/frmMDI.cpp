@@ -116,7 +116,7 @@ frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QStringLiteral("Pelvaro"));
-    setWindowIcon(applicationIcon());
+    setWindowIcon(titleBarIcon());
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     setMenuBar(new MenuBar(this));
     setCentralWidget(m_mdi);

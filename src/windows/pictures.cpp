@@ -2,6 +2,7 @@
 #include "pictures.h"
 
 #include <algorithm>
+#include <limits>
 
 // The resources live in a static library: nothing would pull them in unless
 // something calls their initialiser.
@@ -18,13 +19,15 @@ void ensureResources()
 namespace {
 
 constexpr int pictureSides[] {PELVARO_ICON_SIDES};
+constexpr int largestWindowIconSide = 128;
 
-QIcon picture(const QString& name)
+QIcon picture(const QString& name, int largestSide = std::numeric_limits<int>::max())
 {
     ensureResources();
     QIcon icon;
     for (int side : pictureSides)
-        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(side), QSize(side, side));
+        if (side <= largestSide)
+            icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(side), QSize(side, side));
     return icon;
 }
 
@@ -34,6 +37,12 @@ QIcon picture(const QString& name)
 QIcon applicationIcon()
 {
     static const QIcon icon = picture(QStringLiteral("pelvaro"));
+    return icon;
+}
+
+QIcon titleBarIcon()
+{
+    static const QIcon icon = picture(QStringLiteral("pelvaro"), largestWindowIconSide);
     return icon;
 }
 

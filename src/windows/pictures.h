@@ -17,6 +17,10 @@ void ensureResources();
 // Every size the program ships, 16 to 256 pixels.
 [[nodiscard]] QIcon applicationIcon();
 [[nodiscard]] QIcon makerLogo();
+// The application icon for title bars and task switchers, up to 128
+// pixels: a window keeps every size of its icon decoded while it lives,
+// and none of them draws one larger.
+[[nodiscard]] QIcon titleBarIcon();
 
 // An image control: its icon filling its square box, from the PNG that suits
 // that size and the screen's pixel ratio, with the contact address as its
