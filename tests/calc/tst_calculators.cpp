@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The four compute procedures: check order, credits, reset, overflow, results.
+#include "../lib/dataTables.h"
 #include "calc/calculators.h"
 
 #include <QLocale>
@@ -8,6 +9,7 @@
 #include <type_traits>
 
 using namespace pelvaro::calc;
+using pelvaro::test::addColumns;
 
 namespace {
 
@@ -59,12 +61,7 @@ QString describe(const Verdict& verdict)
 
 void scaledLengthColumns()
 {
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("scale");
-    QTest::addColumn<bool>("inverted");
-    QTest::addColumn<bool>("metric");
-    QTest::addColumn<QString>("expected");
+    addColumns<QString, int, QString, bool, bool, QString>({"size", "unit", "scale", "inverted", "metric", "expected"});
 }
 
 ScaledLengthEntries scaledLengthRow()
@@ -196,12 +193,7 @@ void tst_calculators::subject()
 
 void tst_calculators::scale_data()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<int>("modelUnit");
-    QTest::addColumn<QString>("subject");
-    QTest::addColumn<int>("subjectUnit");
-    QTest::addColumn<bool>("whole");
-    QTest::addColumn<QString>("expected");
+    addColumns<QString, int, QString, int, bool, QString>({"model", "modelUnit", "subject", "subjectUnit", "whole", "expected"});
 
     QTest::newRow("10 cm of 7.2 m") << "10" << 1 << "7.2" << 0 << true << "1/72";
     QTest::newRow("0.5 in of 3 ft") << "0.5" << 3 << "3" << 2 << true << "1/72";
@@ -247,12 +239,7 @@ void tst_calculators::scale()
 
 void tst_calculators::conversion_data()
 {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("current");
-    QTest::addColumn<QString>("desired");
-    QTest::addColumn<bool>("metric");
-    QTest::addColumn<QString>("expected");
+    addColumns<QString, int, QString, QString, bool, QString>({"value", "unit", "current", "desired", "metric", "expected"});
 
     QTest::newRow("10 m from 1/72 to 1/48") << "10" << 0 << "72" << "48" << true << "15 meters | 1500 centimeters";
     QTest::newRow("6 in from 1/48 to 1/72 imperial") << "6" << 3 << "48" << "72" << false << "0.33 feet | 4 inches";
@@ -331,9 +318,7 @@ void tst_calculators::a_locale_with_its_own_digits_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("window"); // model, or scale (size in cm, subject in m)
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("expected");
+    addColumns<QString, QString, QString>({"first", "second", "expected"});
 
     // Arabic: Arabic-Indic digits and the Arabic decimal separator.
     QTest::newRow("ar_EG own digits") << "ar_EG" << "model" << u"\u0661\u0660"_qs << u"\u0667\u0662"_qs

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Named scales, millimeters and inch fractions, the nearest named scale and
 // the enlargement of a conversion.
+#include "../lib/dataTables.h"
 #include "calc/calculators.h"
 #include "calc/namedScales.h"
 #include "calc/readouts.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 using namespace pelvaro::calc;
+using pelvaro::test::addColumns;
 
 namespace {
 
@@ -57,15 +59,10 @@ void tst_readouts::named_scales_come_in_two_titled_sections()
 
 void tst_readouts::named_scale_items_data()
 {
-    QTest::addColumn<int>("section");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("menuText");
-    QTest::addColumn<QString>("commaMenuText");
-    QTest::addColumn<QString>("boxText");
-    QTest::addColumn<QString>("commaBoxText");
+    addColumns<int, int, QString, QString, QString, QString>(
+        {"section", "index", "menuText", "commaMenuText", "boxText", "commaBoxText"});
     // A 20 m subject at that scale, metric display, '.' separator.
-    QTest::addColumn<QString>("meters");
-    QTest::addColumn<QString>("centimeters");
+    addColumns<QString, QString>({"meters", "centimeters"});
 
     struct Row {
         const char* menu;
@@ -153,11 +150,7 @@ void tst_readouts::named_scale_items()
 
 void tst_readouts::length_readouts_data()
 {
-    QTest::addColumn<double>("working");
-    QTest::addColumn<bool>("imperial");
-    QTest::addColumn<bool>("comma");
-    QTest::addColumn<QString>("millimeters");
-    QTest::addColumn<QString>("feetAndInches");
+    addColumns<double, bool, bool, QString, QString>({"working", "imperial", "comma", "millimeters", "feetAndInches"});
 
     // Working lengths as the calculators hold them: centimeters or inches.
     QTest::newRow("10 m at 1/72") << 1000.0 / 72 << false << false << "138.89 mm" << "5 15/32 in";
@@ -233,10 +226,7 @@ void tst_readouts::length_readouts()
 
 void tst_readouts::nearest_named_scale_data()
 {
-    QTest::addColumn<double>("ratio");
-    QTest::addColumn<bool>("nToOne");
-    QTest::addColumn<bool>("comma");
-    QTest::addColumn<QString>("text");
+    addColumns<double, bool, bool, QString>({"ratio", "nToOne", "comma", "text"});
 
     const QString none = QStringLiteral("No common scale is near");
     QTest::newRow("1/90") << 90.0 << false << false << "Nearest common scale: 1/87 HO, 3.33% smaller";
@@ -299,10 +289,7 @@ void tst_readouts::every_listed_scale_reads_exactly()
 
 void tst_readouts::enlargement_of_a_conversion_data()
 {
-    QTest::addColumn<double>("current");
-    QTest::addColumn<double>("desired");
-    QTest::addColumn<bool>("comma");
-    QTest::addColumn<QString>("text");
+    addColumns<double, double, bool, QString>({"current", "desired", "comma", "text"});
 
     QTest::newRow("1/72 to 1/48") << 72.0 << 48.0 << false << "Enlarge to 150%";
     QTest::newRow("1/48 to 1/72") << 48.0 << 72.0 << false << "Reduce to 66.67%";
@@ -339,9 +326,7 @@ void tst_readouts::results_carry_their_readouts_data()
     // Model and Subject: size, unit index, scale; Scale: model, unit,
     // subject, unit, whole number; Conversion: value, unit, current, desired;
     // separated by spaces.
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("comma");
-    QTest::addColumn<QString>("shown");
+    addColumns<QString, bool, QString>({"typed", "comma", "shown"});
     // The result lines' tool-tip, its lines joined by '|', or the answer's.
     QTest::addColumn<QString>("readouts");
 

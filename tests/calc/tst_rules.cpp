@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Numbers, units, result lines and the entry checks.
+#include "../lib/dataTables.h"
 #include "calc/checks.h"
 #include "calc/lengths.h"
 #include "calc/numbers.h"
@@ -10,6 +11,7 @@
 #include <limits>
 
 using namespace pelvaro::calc;
+using pelvaro::test::addColumns;
 
 namespace {
 
@@ -41,10 +43,7 @@ private slots:
 
 void tst_rules::parse_accepts_only_plain_decimal_numbers_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("germanSeparator");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<double>("value");
+    addColumns<QString, bool, bool, double>({"text", "germanSeparator", "accepted", "value"});
 
     QTest::newRow("whole") << "72" << false << true << 72.0;
     QTest::newRow("decimal") << "0.5" << false << true << 0.5;
@@ -124,9 +123,7 @@ void tst_rules::parse_keeps_the_sign_of_an_underflow()
 
 void tst_rules::round_halves_to_even_as_written_data()
 {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("places");
-    QTest::addColumn<double>("rounded");
+    addColumns<double, int, double>({"value", "places", "rounded"});
 
     QTest::newRow("0.125 even down") << 0.125 << 2 << 0.12;
     QTest::newRow("0.375 even up") << 0.375 << 2 << 0.38;
@@ -169,9 +166,7 @@ void tst_rules::round_halves_to_even_as_written()
 
 void tst_rules::number_text_data()
 {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<bool>("germanSeparator");
-    QTest::addColumn<QString>("text");
+    addColumns<double, bool, QString>({"value", "germanSeparator", "text"});
 
     QTest::newRow("two decimals") << 13.89 << false << "13.89";
     QTest::newRow("below one") << 0.14 << false << "0.14";
@@ -202,11 +197,7 @@ void tst_rules::number_text()
 
 void tst_rules::unit_conversions_data()
 {
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<double>("number");
-    QTest::addColumn<double>("working");
-    QTest::addColumn<double>("centimeters");
-    QTest::addColumn<bool>("metric");
+    addColumns<int, double, double, double, bool>({"unit", "number", "working", "centimeters", "metric"});
 
     QTest::newRow("1 meter") << 0 << 1.0 << 100.0 << 100.0 << true;
     QTest::newRow("1 centimeter") << 1 << 1.0 << 1.0 << 1.0 << true;
@@ -231,11 +222,7 @@ void tst_rules::unit_conversions()
 
 void tst_rules::result_lines_data()
 {
-    QTest::addColumn<double>("working");
-    QTest::addColumn<bool>("metricEntry");
-    QTest::addColumn<bool>("metricDisplay");
-    QTest::addColumn<QString>("line0");
-    QTest::addColumn<QString>("line1");
+    addColumns<double, bool, bool, QString, QString>({"working", "metricEntry", "metricDisplay", "line0", "line1"});
 
     QTest::newRow("10 m at 1/72, metric") << 1000.0 / 72 << true << true << "0.14 meters" << "13.89 centimeters";
     QTest::newRow("10 m at 1/72, imperial") << 1000.0 / 72 << true << false << "0.46 feet" << "5.47 inches";
@@ -267,8 +254,7 @@ void tst_rules::result_lines()
 
 void tst_rules::credits_phrase_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("matches");
+    addColumns<QString, bool>({"text", "matches"});
 
     QTest::newRow("maker") << "kestrune" << true;
     QTest::newRow("maker in capitals") << "KESTRUNE" << true;

@@ -4,6 +4,7 @@
 // checks every calculator window must pass alike.
 #pragma once
 
+#include "../lib/dataTables.h"
 #include "windows/frmMDI.h"
 #include "windows/messageBox.h"
 #include "windows/windowList.h"
@@ -318,9 +319,7 @@ inline void addNegativeSizeRows(const char* column)
 // text is selected, for the user to type over it.
 inline void addFailedCheckColumns()
 {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("selected");
+    addColumns<QString, QString, bool>({"message", "focus", "selected"});
 }
 
 // Presses Tab from the focused control once for each name, which the focus

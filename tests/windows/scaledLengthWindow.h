@@ -87,13 +87,8 @@ struct ScaledLengthWindow : OpenWindow {
     // read back by verifyRowComputes().
     static void addComputeColumns()
     {
-        QTest::addColumn<QString>("size");
-        QTest::addColumn<int>("unit");
-        QTest::addColumn<QString>("scale");
-        QTest::addColumn<bool>("inverted");
-        QTest::addColumn<bool>("metric");
-        QTest::addColumn<QString>("line0");
-        QTest::addColumn<QString>("line1");
+        addColumns<QString, int, QString, bool, bool, QString, QString>(
+            {"size", "unit", "scale", "inverted", "metric", "line0", "line1"});
     }
 
     // Enters the current row of such a table: no message, and its two lines.

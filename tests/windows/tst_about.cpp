@@ -118,8 +118,7 @@ void tst_about::pictures_show_the_contact_address()
 
 void tst_about::pictures_fill_their_box_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("pointSizeIncrease");
+    addColumns<QString, int>({"name", "pointSizeIncrease"});
     for (const char* name : {"imgKestrune", "imgPelvaro"}) {
         QTest::addRow("%s, default font", name) << QString::fromLatin1(name) << 0;
         QTest::addRow("%s, larger font", name) << QString::fromLatin1(name) << 6;

@@ -29,10 +29,7 @@ const QList<Calculator> calculators {
 
 void addCalculatorColumns()
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("compute");
-    QTest::addColumn<QString>("entry");
+    addColumns<QString, QString, QString, QString>({"command", "window", "compute", "entry"});
 }
 
 QTestData& calculatorRow(const Calculator& c, const char* name)

@@ -130,12 +130,7 @@ private slots:
 
 void tst_conveniences::keypad_decimal_key_types_the_locale_separator_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("keypad");
-    QTest::addColumn<QString>("typed");
+    addColumns<QString, QString, QString, int, bool, QString>({"window", "entry", "separator", "key", "keypad", "typed"});
 
     struct Press {
         const char* name;
@@ -206,9 +201,7 @@ void tst_conveniences::keypad_separator_computes_in_a_comma_locale()
 
 void tst_conveniences::result_lines_are_selected_and_copied_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("byMenu");
+    addColumns<QString, QString, bool>({"window", "line", "byMenu"});
     for (const auto& [window, line] : resultLines) {
         QTest::addRow("%s by Ctrl+C", qPrintable(line)) << window << line << false;
         QTest::addRow("%s by the context menu", qPrintable(line)) << window << line << true;
@@ -268,8 +261,7 @@ void tst_conveniences::result_lines_are_selected_and_copied()
 
 void tst_conveniences::selection_is_drawn_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("line");
+    addColumns<QString, QString>({"window", "line"});
     for (const auto& [window, line] : resultLines)
         QTest::addRow("%s", qPrintable(line)) << window << line;
 }

@@ -78,13 +78,8 @@ private slots:
 
 void tst_conversion::converts_between_scales_data()
 {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<bool>("metric");
-    QTest::addColumn<QString>("line0");
-    QTest::addColumn<QString>("line1");
+    addColumns<QString, int, QString, QString, bool, QString, QString>(
+        {"value", "unit", "from", "to", "metric", "line0", "line1"});
 
     QTest::newRow("10 m from 72 to 48") << "10" << 0 << "72" << "48" << true << "15 meters" << "1500 centimeters";
     QTest::newRow("6 in from 48 to 72 imperial") << "6" << 3 << "48" << "72" << false << "0.33 feet" << "4 inches";
@@ -119,9 +114,7 @@ void tst_conversion::converts_between_scales()
 
 void tst_conversion::failed_checks_message_focus_and_select_data()
 {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
+    addColumns<QString, QString, QString>({"value", "from", "to"});
     addFailedCheckColumns();
 
     QTest::newRow("all empty") << "" << "" << "" << "Enter the current measured value" << "txtCurrent" << false;
@@ -157,9 +150,7 @@ void tst_conversion::failed_checks_message_focus_and_select()
 
 void tst_conversion::failed_check_keeps_the_previous_result_data()
 {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
+    addColumns<QString, QString, QString>({"value", "from", "to"});
 
     QTest::newRow("value emptied") << "" << "72" << "48";
     QTest::newRow("current scale not numeric") << "10" << "abc" << "48";

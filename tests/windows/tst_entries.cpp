@@ -71,8 +71,7 @@ QList<QLineEdit*> entries(const QMdiSubWindow* window)
 
 void addWindowColumns()
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("window");
+    addColumns<QString, QString>({"command", "window"});
 }
 
 // The calculator windows: the About window has no entry.
@@ -127,10 +126,7 @@ void tst_entries::every_entry_takes_a_text_of_any_length()
 void tst_entries::a_paste_drops_the_line_breaks_at_its_ends_data()
 {
     addWindowColumns();
-    QTest::addColumn<Paste>("way");
-    QTest::addColumn<QString>("held");
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("entry");
+    addColumns<Paste, QString, QString, QString>({"way", "held", "pasted", "entry"});
     const QList<std::pair<const char*, Paste>> ways {
         {"Ctrl+V", Paste::CtrlV}, {"Shift+Insert", Paste::ShiftInsert}, {"context menu", Paste::ContextMenu}, {"drop", Paste::Drop}};
     struct Case {

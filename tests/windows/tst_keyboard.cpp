@@ -98,11 +98,7 @@ private slots:
 
 void tst_keyboard::every_window_opens_by_access_keys_data()
 {
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QChar>("menu");
-    QTest::addColumn<QChar>("command");
-    QTest::addColumn<QString>("firstControl");
+    addColumns<QString, QString, QChar, QChar, QString>({"before", "window", "menu", "command", "firstControl"});
     // From the bare frame, and over each other calculator. (The offscreen
     // platform leaves the focus in the menu bar when a command only brings
     // forward the window already open; the real desktop's run in

@@ -76,12 +76,7 @@ private slots:
 
 void tst_scale::computes_the_ratio_data()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<int>("modelUnit");
-    QTest::addColumn<QString>("subject");
-    QTest::addColumn<int>("subjectUnit");
-    QTest::addColumn<bool>("whole");
-    QTest::addColumn<QString>("answer");
+    addColumns<QString, int, QString, int, bool, QString>({"model", "modelUnit", "subject", "subjectUnit", "whole", "answer"});
 
     QTest::newRow("10 cm of 7.2 m") << "10" << 1 << "7.2" << 0 << true << "1/72";
     QTest::newRow("0.5 in of 3 ft") << "0.5" << 3 << "3" << 2 << true << "1/72";
@@ -117,9 +112,7 @@ void tst_scale::computes_the_ratio()
 
 void tst_scale::failed_checks_message_focus_and_select_data()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<int>("modelUnit");
-    QTest::addColumn<QString>("subject");
+    addColumns<QString, int, QString>({"model", "modelUnit", "subject"});
     addFailedCheckColumns();
 
     QTest::newRow("both empty") << "" << 0 << "" << "Enter the Model's Size" << "txtModelSize" << false;
@@ -153,8 +146,7 @@ void tst_scale::failed_checks_message_focus_and_select()
 
 void tst_scale::failed_check_keeps_the_previous_answer_data()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("subject");
+    addColumns<QString, QString>({"model", "subject"});
 
     QTest::newRow("model emptied") << "" << "7.2";
     QTest::newRow("subject not numeric") << "10" << "abc";
@@ -177,8 +169,7 @@ void tst_scale::failed_check_keeps_the_previous_answer()
 
 void tst_scale::credits_empty_both_entries_and_the_answer_data()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("subject");
+    addColumns<QString, QString>({"model", "subject"});
 
     // The subject is looked at first, and both before any other check.
     QTest::newRow("in the subject, model empty") << "" << "kestrune";

@@ -256,10 +256,7 @@ void tst_scaledLength::a_comma_locale_reads_and_writes_commas()
 void tst_scaledLength::failed_checks_message_focus_and_select_data()
 {
     addWindowColumn();
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("scale");
-    QTest::addColumn<bool>("inverted");
+    addColumns<QString, int, QString, bool>({"size", "unit", "scale", "inverted"});
     addFailedCheckColumns();
 
     const QString numbersOnly = u"Enter Numbers Only"_qs;
@@ -317,9 +314,7 @@ void tst_scaledLength::failed_checks_message_focus_and_select()
 void tst_scaledLength::failed_check_keeps_the_previous_result_data()
 {
     addWindowColumn();
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<QString>("scale");
-    QTest::addColumn<bool>("inverted");
+    addColumns<QString, QString, bool>({"size", "scale", "inverted"});
 
     for (const WindowCase& w : windows()) {
         windowRow(w, "size emptied") << "" << "72" << false;
@@ -405,8 +400,7 @@ void tst_scaledLength::a_pasted_size_reads_as_the_box_shows_it()
 void tst_scaledLength::a_size_of_40000_characters_is_checked_whole_data()
 {
     addWindowColumn();
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<QString>("message");
+    addColumns<QString, QString>({"size", "message"});
     for (const WindowCase& w : windows()) {
         windowRow(w, "letters after the fives") << u"0."_qs + QString(39'995, u'5') + u"abc"_qs << u"Enter Numbers Only"_qs;
         windowRow(w, "minus after the fives") << u"0."_qs + QString(39'997, u'5') + u'-' << u"Cannot compute negative sizes"_qs;

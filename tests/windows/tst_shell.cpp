@@ -135,10 +135,7 @@ void tst_shell::menu_bar_has_every_command_in_order()
 
 void tst_shell::each_command_opens_its_window_and_closes_the_other_data()
 {
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("firstWindow");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("secondWindow");
+    addColumns<QString, QString, QString, QString>({"first", "firstWindow", "second", "secondWindow"});
     for (const ChildCommand& a : childCommands)
         for (const ChildCommand& b : childCommands)
             QTest::addRow("%s then %s", qPrintable(a.command), qPrintable(b.command))
@@ -219,8 +216,7 @@ void tst_shell::exit_and_close_box_end_the_program()
 
 void tst_shell::ctrl_f4_closes_the_active_child_window_data()
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("window");
+    addColumns<QString, QString>({"command", "window"});
     for (const ChildCommand& child : childCommands)
         QTest::newRow(qPrintable(child.window)) << child.command << child.window;
 }

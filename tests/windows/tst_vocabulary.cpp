@@ -176,11 +176,7 @@ private slots:
 
 void tst_vocabulary::common_scales_on_exactly_the_scale_boxes_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("offered");
-    QTest::addColumn<int>("opening");
-    QTest::addColumn<bool>("commaFormat");
+    addColumns<QString, QString, bool, int, bool>({"window", "box", "offered", "opening", "commaFormat"});
 
     const QList<std::tuple<QString, QString, bool>> boxes {
         {u"frmModel"_qs, u"txtSubjectSize"_qs, false},  {u"frmModel"_qs, u"txtScale"_qs, true},
@@ -232,9 +228,7 @@ void tst_vocabulary::common_scales_on_exactly_the_scale_boxes()
 
 void tst_vocabulary::a_common_scale_fills_the_box_without_computing_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("commaFormat");
+    addColumns<QString, QString, bool>({"window", "box", "commaFormat"});
     QTest::addColumn<int>("item"); // its place among the items, sections left out
     QTest::addColumn<QString>("filled");
     QTest::addColumn<QString>("before"); // what the box held
@@ -319,12 +313,8 @@ void tst_vocabulary::a_common_scale_fills_the_box_without_computing()
 
 void tst_vocabulary::readouts_follow_each_result_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("commaFormat");
-    QTest::addColumn<QList<Step>>("steps");
-    QTest::addColumn<QString>("toolTip");
-    QTest::addColumn<QString>("millimeters");
-    QTest::addColumn<QString>("feetAndInches");
+    addColumns<QString, bool, QList<Step>, QString, QString, QString>(
+        {"window", "commaFormat", "steps", "toolTip", "millimeters", "feetAndInches"});
 
     QTest::newRow("Model, 10 m at 1/72")
         << u"frmModel"_qs << false << QList<Step> {{u"txtSubjectSize"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}}
