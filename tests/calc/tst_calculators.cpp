@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The four compute procedures: check order, credits, reset, overflow, results.
-#include "../lib/dataTables.h"
+#include "ruleSupport.h"
 #include "calc/calculators.h"
 
 #include <QLocale>
@@ -9,12 +9,9 @@
 #include <type_traits>
 
 using namespace pelvaro::calc;
-using pelvaro::test::addColumns;
+using namespace pelvaro::test;
 
 namespace {
-
-const NumberFormat english {"."};
-const NumberFormat german {","};
 
 QString controlName(Control c)
 {

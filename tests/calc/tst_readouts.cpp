@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Named scales, millimeters and inch fractions, the nearest named scale and
 // the enlargement of a conversion.
-#include "../lib/dataTables.h"
+#include "ruleSupport.h"
 #include "calc/calculators.h"
 #include "calc/namedScales.h"
 #include "calc/readouts.h"
@@ -14,15 +14,9 @@
 #include <vector>
 
 using namespace pelvaro::calc;
-using pelvaro::test::addColumns;
+using namespace pelvaro::test;
 
 namespace {
-
-const NumberFormat english {"."};
-const NumberFormat german {","};
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double largest = std::numeric_limits<double>::max();

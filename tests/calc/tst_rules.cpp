@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Numbers, units, result lines and the entry checks.
-#include "../lib/dataTables.h"
+#include "ruleSupport.h"
 #include "calc/checks.h"
 #include "calc/lengths.h"
 #include "calc/numbers.h"
@@ -11,16 +11,7 @@
 #include <limits>
 
 using namespace pelvaro::calc;
-using pelvaro::test::addColumns;
-
-namespace {
-
-const NumberFormat english {"."};
-const NumberFormat german {","};
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
+using namespace pelvaro::test;
 
 class tst_rules final : public QObject {
     Q_OBJECT
