@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../lib/dataTables.h"
+#include "guiTest.h"
 #include "windows/frmMDI.h"
 #include "windows/messageBox.h"
 #include "windows/windowList.h"

@@ -25,12 +25,10 @@ struct AboutWindow {
 
 } // namespace
 
-class tst_about final : public QObject {
+class tst_about final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void opens_at_the_top_left_and_closes_the_calculator();
     void click_on_the_surface_closes_it();
     void click_on_a_label_or_picture_keeps_it_open_data();

@@ -99,12 +99,10 @@ QStringList breachesOf(QObject* window, const Roles& roles)
 
 } // namespace
 
-class tst_accessibility final : public QObject {
+class tst_accessibility final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void frame_is_an_accessible_window();
     void child_windows_are_accessible_data();
     void child_windows_are_accessible();

@@ -55,12 +55,10 @@ struct WrongEntry final : OpenWindow {
 
 } // namespace
 
-class tst_calculatorWindow final : public QObject {
+class tst_calculatorWindow final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void alt_c_computes_from_every_control_data();
     void alt_c_computes_from_every_control();
     void alt_and_a_letter_types_nothing_data();

@@ -112,12 +112,10 @@ QRect highlightBox(QLabel* label)
 
 } // namespace
 
-class tst_conveniences final : public QObject {
+class tst_conveniences final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void keypad_decimal_key_types_the_locale_separator_data();
     void keypad_decimal_key_types_the_locale_separator();
     void keypad_separator_computes_in_a_comma_locale();

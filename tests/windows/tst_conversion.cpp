@@ -57,12 +57,10 @@ struct ConversionWindow final : OpenWindow {
 
 } // namespace
 
-class tst_conversion final : public QObject {
+class tst_conversion final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void converts_between_scales_data();
     void converts_between_scales();
     void failed_checks_message_focus_and_select_data();

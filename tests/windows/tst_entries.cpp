@@ -86,12 +86,10 @@ QList<ChildCommand> calculators()
 
 } // namespace
 
-class tst_entries final : public QObject {
+class tst_entries final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void every_entry_takes_a_text_of_any_length_data();
     void every_entry_takes_a_text_of_any_length();
     void a_paste_drops_the_line_breaks_at_its_ends_data();

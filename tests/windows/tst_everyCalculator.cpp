@@ -141,12 +141,10 @@ struct Calculator final : OpenWindow {
 
 } // namespace
 
-class tst_everyCalculator final : public QObject {
+class tst_everyCalculator final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void opens_in_its_starting_state_data() { addCalculatorRows(); }
     void opens_in_its_starting_state();
     void reset_restores_the_starting_state_data() { addCalculatorRows(); }

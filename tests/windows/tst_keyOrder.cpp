@@ -84,12 +84,10 @@ protected:
 
 } // namespace
 
-class tst_keyOrder final : public QObject {
+class tst_keyOrder final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void a_toggle_then_compute_uses_the_toggled_state_data() { addCalculatorRows(); }
     void a_toggle_then_compute_uses_the_toggled_state();
     void typing_after_reset_is_kept_data() { addCalculatorRows(true); }

@@ -84,12 +84,10 @@ QString openChildName(const Frame& frame)
 
 } // namespace
 
-class tst_keyboard final : public QObject {
+class tst_keyboard final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void every_window_opens_by_access_keys_data();
     void every_window_opens_by_access_keys();
     void instructions_and_exit_by_access_keys();

@@ -55,12 +55,10 @@ struct ScaleWindow final : OpenWindow {
 
 } // namespace
 
-class tst_scale final : public QObject {
+class tst_scale final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void computes_the_ratio_data();
     void computes_the_ratio();
     void failed_checks_message_focus_and_select_data();

@@ -147,12 +147,10 @@ const WindowCase& fetchWindow()
 
 } // namespace
 
-class tst_scaledLength final : public QObject {
+class tst_scaledLength final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void computes_from_what_is_typed_data();
     void computes_from_what_is_typed();
     void a_comma_locale_reads_and_writes_commas_data();

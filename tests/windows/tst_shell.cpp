@@ -38,12 +38,10 @@ QString clippedCaption(const QWidget* widget)
 
 } // namespace
 
-class tst_shell final : public QObject {
+class tst_shell final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void the_style_asked_for_is_in_use();
     void centring_follows_the_formula();
     void frame_starts_centred_and_empty();
