@@ -59,11 +59,13 @@ void paste(QLineEdit* edit, Paste way, const QString& text)
     }
 }
 
-// The editable boxes of an open window.
-QList<QLineEdit*> entries(const QMdiSubWindow* window)
+// The editable boxes of the row's window, opened in `frame`.
+QList<QLineEdit*> openEntries(const Frame& frame)
 {
+    QFETCH(QString, command);
+    QFETCH(QString, window);
     QList<QLineEdit*> found;
-    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+    for (QLineEdit* edit : frame.open(command, window)->findChildren<QLineEdit*>())
         if (!edit->isReadOnly())
             found << edit;
     return found;
@@ -105,11 +107,8 @@ void tst_entries::every_entry_takes_a_text_of_any_length_data()
 
 void tst_entries::every_entry_takes_a_text_of_any_length()
 {
-    QFETCH(QString, command);
-    QFETCH(QString, window);
     Frame frame;
-    QMdiSubWindow* child = frame.open(command, window);
-    const QList<QLineEdit*> boxes = entries(child);
+    const QList<QLineEdit*> boxes = openEntries(frame);
     QVERIFY(!boxes.isEmpty());
     // Past Qt's default limit of 32,767 by a paste, then by a key.
     const QString long1 = QString(39'999, u'1');
@@ -152,15 +151,12 @@ void tst_entries::a_paste_drops_the_line_breaks_at_its_ends_data()
 
 void tst_entries::a_paste_drops_the_line_breaks_at_its_ends()
 {
-    QFETCH(QString, command);
-    QFETCH(QString, window);
     QFETCH(Paste, way);
     QFETCH(QString, held);
     QFETCH(QString, pasted);
     QFETCH(QString, entry);
     Frame frame;
-    QMdiSubWindow* child = frame.open(command, window);
-    const QList<QLineEdit*> boxes = entries(child);
+    const QList<QLineEdit*> boxes = openEntries(frame);
     QVERIFY(!boxes.isEmpty());
     for (QLineEdit* box : boxes) {
         typeInto(box, held);
