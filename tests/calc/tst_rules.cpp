@@ -47,8 +47,8 @@ void tst_rules::parse_accepts_only_plain_decimal_numbers_data()
     QTest::newRow("plus sign") << "+4" << false << true << 4.0;
     QTest::newRow("minus sign") << "-72" << false << true << -72.0;
     QTest::newRow("blanks around") << " \t12.5\t " << false << true << 12.5;
-    QTest::newRow("no-break spaces around") << QString::fromUtf8("\u00a012.5\u00a0") << false << true << 12.5;
-    QTest::newRow("no-break space among blanks") << QString::fromUtf8(" \u00a0\t7\t\u00a0 ") << false << true << 7.0;
+    QTest::newRow("no-break spaces around") << "\u00a012.5\u00a0" << false << true << 12.5;
+    QTest::newRow("no-break space among blanks") << " \u00a0\t7\t\u00a0 " << false << true << 7.0;
     QTest::newRow("zero") << "0" << false << true << 0.0;
     QTest::newRow("underflow reads as zero") << "1e-400" << false << true << 0.0;
     QTest::newRow("largest double") << "1.7976931348623157e308" << false << true << std::numeric_limits<double>::max();
@@ -59,9 +59,9 @@ void tst_rules::parse_accepts_only_plain_decimal_numbers_data()
     QTest::newRow("one blank") << " " << false << false << 0.0;
     QTest::newRow("letters after digits") << "12abc" << false << false << 0.0;
     QTest::newRow("blank inside") << "1 2" << false << false << 0.0;
-    QTest::newRow("no-break space inside") << QString::fromUtf8("1\u00a02") << false << false << 0.0;
-    QTest::newRow("no-break space alone") << QString::fromUtf8("\u00a0") << false << false << 0.0;
-    QTest::newRow("narrow no-break space is no blank") << QString::fromUtf8("\u202f5") << false << false << 0.0;
+    QTest::newRow("no-break space inside") << "1\u00a02" << false << false << 0.0;
+    QTest::newRow("no-break space alone") << "\u00a0" << false << false << 0.0;
+    QTest::newRow("narrow no-break space is no blank") << "\u202f5" << false << false << 0.0;
     QTest::newRow("trailing line break") << "10\n" << false << false << 0.0;
     QTest::newRow("line break inside") << "1\n0" << false << false << 0.0;
     QTest::newRow("separator alone") << "." << false << false << 0.0;
@@ -83,7 +83,7 @@ void tst_rules::parse_accepts_only_plain_decimal_numbers_data()
     QTest::newRow("currency") << "$5" << false << false << 0.0;
     QTest::newRow("trailing minus") << "5-" << false << false << 0.0;
     QTest::newRow("credits phrase") << "kestrune" << false << false << 0.0;
-    QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0665") << false << false << 0.0;
+    QTest::newRow("arabic-indic digit") << "\u0665" << false << false << 0.0;
 }
 
 void tst_rules::parse_accepts_only_plain_decimal_numbers()
@@ -164,8 +164,6 @@ void tst_rules::number_text_data()
     QTest::newRow("one decimal") << 12.5 << false << "12.5";
     QTest::newRow("one") << 1.0 << false << "1";
     QTest::newRow("thousand, no separators") << 1000.0 << false << "1000";
-    QTest::newRow("negative") << -7.2 << false << "-7.2";
-    QTest::newRow("negative zero") << -0.0 << false << "0";
     QTest::newRow("german comma") << 13.89 << true << "13,89";
     QTest::newRow("german whole") << 1000.0 << true << "1000";
     QTest::newRow("fifteen digits") << 123456789012345.0 << false << "123456789012345";
@@ -173,8 +171,11 @@ void tst_rules::number_text_data()
     QTest::newRow("1e15 in exponent form") << 1e15 << false << "1E+15";
     QTest::newRow("1e20") << 1e20 << false << "1E+20";
     QTest::newRow("1.5e16") << 1.5e16 << false << "1.5E+16";
-    QTest::newRow("negative exponent form") << -2.5e300 << false << "-2.5E+300";
     QTest::newRow("german exponent form") << 1.5e16 << true << "1,5E+16";
+    // Negative numbers, and one that a sum leaves inexact.
+    QTest::newRow("negative") << -7.2 << false << "-7.2";
+    QTest::newRow("negative zero") << -0.0 << false << "0";
+    QTest::newRow("negative exponent form") << -2.5e300 << false << "-2.5E+300";
     QTest::newRow("at most fifteen digits") << 0.1 + 0.2 << false << "0.3";
 }
 

@@ -63,12 +63,12 @@ class tst_conversion final : public GuiTest {
 private slots:
     void converts_between_scales_data();
     void converts_between_scales();
+    void negative_size_resets_every_control_data();
+    void negative_size_resets_every_control();
     void failed_checks_message_focus_and_select_data();
     void failed_checks_message_focus_and_select();
     void failed_check_keeps_the_previous_result_data();
     void failed_check_keeps_the_previous_result();
-    void negative_size_resets_every_control_data();
-    void negative_size_resets_every_control();
     void credits_show_the_logo_and_empty_the_value();
     void changing_unit_or_display_leaves_the_result();
     void shared_e_moves_the_focus_and_resets_nothing();
