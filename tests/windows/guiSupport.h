@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -358,6 +359,19 @@ inline void verifyEnterAndEscapePressNothing(const QList<std::pair<QLineEdit*, Q
     QCOMPARE(recorder.messages, QStringList());
     for (const QPushButton* button : buttons)
         QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+}
+
+// Where an image is drawn on: the box of the pixels unlike its top-left
+// corner's, which is the background's.
+inline QRect inkBox(const QImage& image)
+{
+    const QRgb background = image.pixel(0, 0);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 // A window opened from the menu of a fresh frame, and its controls by name.

@@ -142,13 +142,7 @@ void tst_about::pictures_fill_their_box()
 
     // Where the picture is drawn: every pixel unlike the corner's, which
     // both pictures leave transparent.
-    const QImage drawn = image->grab().toImage();
-    const QRgb background = drawn.pixel(0, 0);
-    QRect extent;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            if (drawn.pixel(x, y) != background)
-                extent |= QRect(x, y, 1, 1);
+    const QRect extent = inkBox(image->grab().toImage());
     // Each picture has a margin of its own of about a sixteenth of its side.
     QVERIFY2(extent.width() >= side * 8 / 10 && extent.height() >= side * 8 / 10,
              qPrintable(QStringLiteral("%1x%2 drawn in a box of %3").arg(extent.width()).arg(extent.height()).arg(side)));

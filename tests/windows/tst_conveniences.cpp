@@ -75,18 +75,6 @@ std::pair<QImage, QImage> drawnAndPlain(QLabel* label)
     return {label->grab().toImage(), plain.grab().toImage()};
 }
 
-// Where the text is drawn: the pixels that differ from the background.
-QRect inkBox(const QImage& image)
-{
-    const QRgb background = image.pixel(0, 0);
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 // Drags the mouse across the whole line, as a user selecting it would.
 void dragAcross(QLabel* label)
 {
