@@ -316,40 +316,24 @@ void tst_vocabulary::readouts_follow_each_result_data()
     addColumns<QString, bool, QList<Step>, QString, QString, QString>(
         {"window", "commaFormat", "steps", "toolTip", "millimeters", "feetAndInches"});
 
-    QTest::newRow("Model, 10 m at 1/72")
-        << u"frmModel"_qs << false << QList<Step> {{u"txtSubjectSize"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}}
+    QTest::newRow("Model, 10 m at 1/72") << u"frmModel"_qs << false << QList<Step> {{u"txtSubjectSize"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}}
         << u"138.89 mm, 5 15/32 in"_qs << u"138.89 mm"_qs << u"5 15/32 in"_qs;
-    QTest::newRow("Model, a 3/16 in rivet at 1/48")
-        << u"frmModel"_qs << false
-        << QList<Step> {{u"txtSubjectSize"_qs, u"0.1875"_qs}, {u"optModelInput(3)"_qs, {}}, {u"txtScale"_qs, u"48"_qs}}
+    QTest::newRow("Model, a 3/16 in rivet at 1/48") << u"frmModel"_qs << false << QList<Step> {{u"txtSubjectSize"_qs, u"0.1875"_qs}, {u"optModelInput(3)"_qs, {}}, {u"txtScale"_qs, u"48"_qs}}
         << u"0.0992 mm, less than 1/64 in"_qs << u"0.0992 mm"_qs << u"less than 1/64 in"_qs;
-    QTest::newRow("Model, N/1, comma")
-        << u"frmModel"_qs << true
-        << QList<Step> {{u"txtSubjectSize"_qs, u"0,5"_qs}, {u"chkSmallSubject"_qs, {}}, {u"txtInvertScale"_qs, u"2,5"_qs}}
+    QTest::newRow("Model, N/1, comma") << u"frmModel"_qs << true << QList<Step> {{u"txtSubjectSize"_qs, u"0,5"_qs}, {u"chkSmallSubject"_qs, {}}, {u"txtInvertScale"_qs, u"2,5"_qs}}
         << u"1250 mm, 4 ft 1 7/32 in"_qs << u"1250 mm"_qs << u"4 ft 1 7/32 in"_qs;
-    QTest::newRow("Subject, 11.999 in at 1/1")
-        << u"frmSubject"_qs << false
-        << QList<Step> {{u"txtModelSize"_qs, u"11.999"_qs}, {u"optModelInput(3)"_qs, {}}, {u"txtScale"_qs, u"1"_qs}}
+    QTest::newRow("Subject, 11.999 in at 1/1") << u"frmSubject"_qs << false << QList<Step> {{u"txtModelSize"_qs, u"11.999"_qs}, {u"optModelInput(3)"_qs, {}}, {u"txtScale"_qs, u"1"_qs}}
         << u"304.77 mm, 1 ft"_qs << u"304.77 mm"_qs << u"1 ft"_qs;
-    QTest::newRow("Conversion, 1/72 to 1/48")
-        << u"frmConversion"_qs << false
-        << QList<Step> {{u"txtCurrent"_qs, u"10"_qs}, {u"optCurrentUnits(1)"_qs, {}}, {u"txtScale"_qs, u"72"_qs}, {u"txtScale2"_qs, u"48"_qs}}
+    QTest::newRow("Conversion, 1/72 to 1/48") << u"frmConversion"_qs << false << QList<Step> {{u"txtCurrent"_qs, u"10"_qs}, {u"optCurrentUnits(1)"_qs, {}}, {u"txtScale"_qs, u"72"_qs}, {u"txtScale2"_qs, u"48"_qs}}
         << u"150 mm, 5 29/32 in\nEnlarge to 150%"_qs << u"150 mm"_qs << u"5 29/32 in"_qs;
-    QTest::newRow("Conversion, 1/48 to 1/72, comma")
-        << u"frmConversion"_qs << true
-        << QList<Step> {{u"txtCurrent"_qs, u"1"_qs}, {u"optCurrentUnits(2)"_qs, {}}, {u"txtScale"_qs, u"48"_qs}, {u"txtScale2"_qs, u"72"_qs}}
+    QTest::newRow("Conversion, 1/48 to 1/72, comma") << u"frmConversion"_qs << true << QList<Step> {{u"txtCurrent"_qs, u"1"_qs}, {u"optCurrentUnits(2)"_qs, {}}, {u"txtScale"_qs, u"48"_qs}, {u"txtScale2"_qs, u"72"_qs}}
         << u"203,2 mm, 8 in\nReduce to 66,67%"_qs << u"203,2 mm"_qs << u"8 in"_qs;
-    QTest::newRow("Scale, 1/90")
-        << u"frmScale"_qs << false
-        << QList<Step> {{u"txtModelSize"_qs, u"20"_qs}, {u"optModelInput(1)"_qs, {}}, {u"txtSubjectSize"_qs, u"18"_qs}}
+    QTest::newRow("Scale, 1/90") << u"frmScale"_qs << false << QList<Step> {{u"txtModelSize"_qs, u"20"_qs}, {u"optModelInput(1)"_qs, {}}, {u"txtSubjectSize"_qs, u"18"_qs}}
         << u"Nearest common scale: 1/87 HO, 3.33% smaller"_qs << QString() << QString();
     // The answer reads 1/76, rounded; its nearest scale is read unrounded.
-    QTest::newRow("Scale, 1/76.2 shown whole, comma")
-        << u"frmScale"_qs << true
-        << QList<Step> {{u"txtModelSize"_qs, u"1"_qs}, {u"optModelInput(1)"_qs, {}}, {u"txtSubjectSize"_qs, u"0,762"_qs}}
+    QTest::newRow("Scale, 1/76.2 shown whole, comma") << u"frmScale"_qs << true << QList<Step> {{u"txtModelSize"_qs, u"1"_qs}, {u"optModelInput(1)"_qs, {}}, {u"txtSubjectSize"_qs, u"0,762"_qs}}
         << u"Exactly 1/76,2 OO"_qs << QString() << QString();
-    QTest::newRow("Scale, 72/1")
-        << u"frmScale"_qs << false << QList<Step> {{u"txtModelSize"_qs, u"72"_qs}, {u"txtSubjectSize"_qs, u"1"_qs}}
+    QTest::newRow("Scale, 72/1") << u"frmScale"_qs << false << QList<Step> {{u"txtModelSize"_qs, u"72"_qs}, {u"txtSubjectSize"_qs, u"1"_qs}}
         << u"No common scale is near"_qs << QString() << QString();
 }
 
