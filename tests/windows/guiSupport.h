@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -78,6 +79,15 @@ inline const QList<ChildCommand> childCommands = [] {
         commands.append({QStringView(entry.command).toString(), QStringView(entry.window).toString()});
     return commands;
 }();
+
+// The command that shows a child window, by the frame's list.
+inline QString commandOf(const QString& window)
+{
+    for (const ChildCommand& child : childCommands)
+        if (child.window == window)
+            return child.command;
+    qFatal("no command opens %s", qPrintable(window));
+}
 
 // The Instructions windows on the screen, closed ones left out.
 inline QList<QWidget*> openInstructions()
@@ -376,6 +386,11 @@ inline QRect inkBox(const QImage& image)
 
 // A window opened from the menu of a fresh frame, and its controls by name.
 struct OpenWindow {
+    // The window of that name, by its command in the frame's list.
+    explicit OpenWindow(const QString& name)
+        : OpenWindow(commandOf(name), name)
+    {
+    }
     OpenWindow(const QString& command, const QString& name)
         : window(frame.open(command, name))
         , m_command(command)
@@ -394,6 +409,20 @@ struct OpenWindow {
     T* get(const QString& name) const { return find<T>(window, name); }
     QLineEdit* edit(const QString& name) const { return get<QLineEdit>(name); }
     QWidget* logo() const { return get(QStringLiteral("imgKestrune")); }
+
+    // Clicks the check box if it does not show `checked` yet.
+    static void clickTo(QAbstractButton* box, bool checked)
+    {
+        if (box->isChecked() != checked)
+            click(box);
+    }
+
+    // Each entry empty, as Reset leaves it; a failure names the entry.
+    static void verifyEmpty(std::initializer_list<const QLineEdit*> entries)
+    {
+        for (const QLineEdit* entry : entries)
+            QVERIFY2(entry->text().isEmpty(), qPrintable(entry->objectName()));
+    }
 
     // As the window opens: its title, in the frame's top-left corner, and
     // the logo hidden until the credits show it.

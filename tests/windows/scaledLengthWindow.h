@@ -48,20 +48,16 @@ struct ScaledLengthWindow : OpenWindow {
     {
         typeInto(size(), sizeText);
         click(unit(unitIndex));
-        if (smallSubject()->isChecked() != inverted)
-            click(smallSubject());
+        clickTo(smallSubject(), inverted);
         typeInto(inverted ? invertScale() : scale(), scaleText);
-        if (metric()->isChecked() != metricDisplay)
-            click(metric());
+        clickTo(metric(), metricDisplay);
         click(compute());
     }
 
     // Every control as Reset leaves it.
     void verifyStartingState() const
     {
-        QVERIFY(size()->text().isEmpty());
-        QVERIFY(scale()->text().isEmpty());
-        QVERIFY(invertScale()->text().isEmpty());
+        verifyEmpty({size(), scale(), invertScale()});
         QVERIFY(unit(0)->isChecked());
         QVERIFY(line(0).isEmpty());
         QVERIFY(line(1).isEmpty());

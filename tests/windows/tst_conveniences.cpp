@@ -53,14 +53,6 @@ const QList<std::pair<QString, QString>> resultLines {
     {u"frmConversion"_qs, u"lblConvertResult(1)"_qs},
 };
 
-QString commandOf(const QString& window)
-{
-    for (const ChildCommand& child : childCommands)
-        if (child.window == window)
-            return child.command;
-    qFatal("no command opens %s", qPrintable(window));
-}
-
 // What `label` looks like, and what a plain label of the same text, font,
 // palette, size and alignment would look like in its place.
 std::pair<QImage, QImage> drawnAndPlain(QLabel* label)

@@ -16,7 +16,7 @@ namespace {
 // The Scale Conversion window of a fresh frame, and its controls by name.
 struct ConversionWindow final : OpenWindow {
     ConversionWindow()
-        : OpenWindow(QStringLiteral("mnuConversion"), QStringLiteral("frmConversion"))
+        : OpenWindow(u"frmConversion"_qs)
     {
     }
 
@@ -37,17 +37,14 @@ struct ConversionWindow final : OpenWindow {
         click(unit(unitIndex));
         typeInto(scale(), from);
         typeInto(scale2(), to);
-        if (metric()->isChecked() != metricDisplay)
-            click(metric());
+        clickTo(metric(), metricDisplay);
         click(convert());
     }
 
     // Every control as Reset leaves it.
     void verifyStartingState() const
     {
-        QVERIFY(current()->text().isEmpty());
-        QVERIFY(scale()->text().isEmpty());
-        QVERIFY(scale2()->text().isEmpty());
+        verifyEmpty({current(), scale(), scale2()});
         QVERIFY(unit(0)->isChecked());
         QVERIFY(line(0).isEmpty());
         QVERIFY(line(1).isEmpty());

@@ -72,18 +72,10 @@ const Computation& computationOf(const QString& window)
 // The calculator of the current row in a fresh frame, with its description.
 struct Calculator final : OpenWindow {
     explicit Calculator(const QString& window)
-        : OpenWindow(commandOf(window), window)
+        : OpenWindow(window)
         , description(describe(window))
         , computation(computationOf(window))
     {
-    }
-
-    static QString commandOf(const QString& window)
-    {
-        for (const ChildCommand& child : childCommands)
-            if (child.window == window)
-                return child.command;
-        qFatal("no command opens %s", qPrintable(window));
     }
 
     static const Description& describe(const QString& window)

@@ -15,7 +15,7 @@ namespace {
 // The Scale window of a fresh frame, and its controls by name.
 struct ScaleWindow final : OpenWindow {
     ScaleWindow()
-        : OpenWindow(QStringLiteral("mnuScale"), QStringLiteral("frmScale"))
+        : OpenWindow(u"frmScale"_qs)
     {
     }
 
@@ -36,16 +36,14 @@ struct ScaleWindow final : OpenWindow {
         click(modelUnit(modelIndex));
         typeInto(subject(), subjectText);
         click(subjectUnit(subjectIndex));
-        if (wholeNumber()->isChecked() != whole)
-            click(wholeNumber());
+        clickTo(wholeNumber(), whole);
         click(compute());
     }
 
     // Every control as Reset leaves it.
     void verifyStartingState() const
     {
-        QVERIFY(model()->text().isEmpty());
-        QVERIFY(subject()->text().isEmpty());
+        verifyEmpty({model(), subject()});
         QVERIFY(modelUnit(0)->isChecked());
         QVERIFY(subjectUnit(0)->isChecked());
         QVERIFY(wholeNumber()->isChecked());

@@ -23,14 +23,6 @@ const calc::NumberFormat comma {","};
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QString commandOf(const QString& window)
-{
-    for (const ChildCommand& child : childCommands)
-        if (child.window == window)
-            return child.command;
-    qFatal("no command opens %s", qPrintable(window));
-}
-
 // The ways a user opens a box's context menu.
 enum class Opening { MenuKey, ShiftF10, Mouse };
 
