@@ -76,18 +76,15 @@ void tst_readouts::named_scale_items_data()
             {"1/76.2  OO", "1/76,2  OO", "76.2", "76,2", "0.26 meters", "26.25 centimeters"},
             {"1/64  S", "1/64  S", "64", "64", "0.31 meters", "31.25 centimeters"},
             {"1/48  O (American)", "1/48  O (American)", "48", "48", "0.42 meters", "41.67 centimeters"},
-            {"1/43.5  O (British, European)", "1/43,5  O (British, European)", "43.5", "43,5", "0.46 meters",
-             "45.98 centimeters"},
+            {"1/43.5  O (British, European)", "1/43,5  O (British, European)", "43.5", "43,5", "0.46 meters", "45.98 centimeters"},
             {"1/32  Gauge 1", "1/32  Gauge 1", "32", "32", "0.62 meters", "62.5 centimeters"},
             {"1/22.5  G", "1/22,5  G", "22.5", "22,5", "0.89 meters", "88.89 centimeters"},
         },
         {
             {"1/700  ships (waterline)", "1/700  ships (waterline)", "700", "700", "0.03 meters", "2.86 centimeters"},
             {"1/350  ships", "1/350  ships", "350", "350", "0.06 meters", "5.71 centimeters"},
-            {"1/144  aircraft, airliners", "1/144  aircraft, airliners", "144", "144", "0.14 meters",
-             "13.89 centimeters"},
-            {"1/72  aircraft, armour, figures", "1/72  aircraft, armour, figures", "72", "72", "0.28 meters",
-             "27.78 centimeters"},
+            {"1/144  aircraft, airliners", "1/144  aircraft, airliners", "144", "144", "0.14 meters", "13.89 centimeters"},
+            {"1/72  aircraft, armour, figures", "1/72  aircraft, armour, figures", "72", "72", "0.28 meters", "27.78 centimeters"},
             {"1/48  aircraft", "1/48  aircraft", "48", "48", "0.42 meters", "41.67 centimeters"},
             {"1/35  armour, figures", "1/35  armour, figures", "35", "35", "0.57 meters", "57.14 centimeters"},
             {"1/32  aircraft, cars", "1/32  aircraft, cars", "32", "32", "0.62 meters", "62.5 centimeters"},
@@ -324,35 +321,21 @@ void tst_readouts::results_carry_their_readouts_data()
     // The result lines' tool-tip, its lines joined by '|', or the answer's.
     QTest::addColumn<QString>("readouts");
 
-    QTest::newRow("model, 10 m at 1/72") << "model" << "10 0 72" << false
-                                         << "0.14 meters | 13.89 centimeters" << "138.89 mm, 5 15/32 in";
-    QTest::newRow("model, a rivet at 1/48, imperial") << "model" << "0.1875 3 48" << false
-                                                      << "0 feet | 0 inches" << "0.0992 mm, less than 1/64 in";
-    QTest::newRow("model, comma") << "model" << "1,5 0 1" << true << "1,5 meters | 150 centimeters"
-                                  << "1500 mm, 4 ft 11 1/16 in";
-    QTest::newRow("subject, 25 cm at 1/72") << "subject" << "25 1 72" << false
-                                            << "18 meters | 1800 centimeters" << "18000 mm, 59 ft 21/32 in";
-    QTest::newRow("subject, 11.999 in at 1/1") << "subject" << "11.999 3 1" << false
-                                               << "1 foot | 12 inches" << "304.77 mm, 1 ft";
-    QTest::newRow("conversion, 1/72 to 1/48") << "conversion" << "10 1 72 48" << false
-                                              << "0.15 meters | 15 centimeters" << "150 mm, 5 29/32 in|Enlarge to 150%";
-    QTest::newRow("conversion, 1/48 to 1/72, comma") << "conversion" << "1 2 48 72" << true
-                                                     << "0,67 feet | 8 inches" << "203,2 mm, 8 in|Reduce to 66,67%";
-    QTest::newRow("conversion, scale 0 to 1/48") << "conversion" << "10 0 0 48" << false
-                                                 << "0 meters | 0 centimeters" << "0 mm, 0 in|Reduce to 0%";
-    QTest::newRow("conversion, negative scale") << "conversion" << "10 0 -72 48" << false
-                                                << "-15 meters | -1500 centimeters" << "-15000 mm, -49 ft 2 35/64 in";
+    QTest::newRow("model, 10 m at 1/72") << "model" << "10 0 72" << false << "0.14 meters | 13.89 centimeters" << "138.89 mm, 5 15/32 in";
+    QTest::newRow("model, a rivet at 1/48, imperial") << "model" << "0.1875 3 48" << false << "0 feet | 0 inches" << "0.0992 mm, less than 1/64 in";
+    QTest::newRow("model, comma") << "model" << "1,5 0 1" << true << "1,5 meters | 150 centimeters" << "1500 mm, 4 ft 11 1/16 in";
+    QTest::newRow("subject, 25 cm at 1/72") << "subject" << "25 1 72" << false << "18 meters | 1800 centimeters" << "18000 mm, 59 ft 21/32 in";
+    QTest::newRow("subject, 11.999 in at 1/1") << "subject" << "11.999 3 1" << false << "1 foot | 12 inches" << "304.77 mm, 1 ft";
+    QTest::newRow("conversion, 1/72 to 1/48") << "conversion" << "10 1 72 48" << false << "0.15 meters | 15 centimeters" << "150 mm, 5 29/32 in|Enlarge to 150%";
+    QTest::newRow("conversion, 1/48 to 1/72, comma") << "conversion" << "1 2 48 72" << true << "0,67 feet | 8 inches" << "203,2 mm, 8 in|Reduce to 66,67%";
+    QTest::newRow("conversion, scale 0 to 1/48") << "conversion" << "10 0 0 48" << false << "0 meters | 0 centimeters" << "0 mm, 0 in|Reduce to 0%";
+    QTest::newRow("conversion, negative scale") << "conversion" << "10 0 -72 48" << false << "-15 meters | -1500 centimeters" << "-15000 mm, -49 ft 2 35/64 in";
     // The nearest scale reads the ratio before the whole-number rounding.
-    QTest::newRow("scale 1/90") << "scale" << "20 1 18 0 1" << false << "1/90"
-                                << "Nearest common scale: 1/87 HO, 3.33% smaller";
-    QTest::newRow("scale 1/89.6 rounded to 1/90") << "scale" << "25 1 22.4 0 1" << false
-                                                  << "1/90" << "Nearest common scale: 1/87 HO, 2.9% smaller";
-    QTest::newRow("scale 1/76.2, comma") << "scale" << "1 1 0,762 0 0" << true << "1/76,2"
-                                         << "Exactly 1/76,2 OO";
-    QTest::newRow("scale 72/1") << "scale" << "72 0 1 0 1" << false << "72/1"
-                                << "No common scale is near";
-    QTest::newRow("scale 1/1") << "scale" << "1 0 1 0 1" << false << "1/1"
-                               << "No common scale is near";
+    QTest::newRow("scale 1/90") << "scale" << "20 1 18 0 1" << false << "1/90" << "Nearest common scale: 1/87 HO, 3.33% smaller";
+    QTest::newRow("scale 1/89.6 rounded to 1/90") << "scale" << "25 1 22.4 0 1" << false << "1/90" << "Nearest common scale: 1/87 HO, 2.9% smaller";
+    QTest::newRow("scale 1/76.2, comma") << "scale" << "1 1 0,762 0 0" << true << "1/76,2" << "Exactly 1/76,2 OO";
+    QTest::newRow("scale 72/1") << "scale" << "72 0 1 0 1" << false << "72/1" << "No common scale is near";
+    QTest::newRow("scale 1/1") << "scale" << "1 0 1 0 1" << false << "1/1" << "No common scale is near";
 }
 
 void tst_readouts::results_carry_their_readouts()
