@@ -111,20 +111,23 @@ void tst_conversion::failed_checks_message_focus_and_select_data()
 {
     addColumns<QString, QString, QString>({"value", "from", "to"});
     addFailedCheckColumns();
+    const QString numbersOnly = u"Enter Numbers Only"_qs;
+    const QString zeroScale = u"The scale cannot be zero"_qs;
+    const QString tooLarge = u"The result is too large to compute"_qs;
 
     QTest::newRow("all empty") << "" << "" << "" << "Enter the current measured value" << "txtCurrent" << false;
-    QTest::newRow("only spaces") << "  " << "72" << "48" << "Enter Numbers Only" << "txtCurrent" << true;
-    QTest::newRow("12abc") << "12abc" << "" << "" << "Enter Numbers Only" << "txtCurrent" << true;
-    QTest::newRow("credits with a blank") << "kestrune " << "72" << "48" << "Enter Numbers Only" << "txtCurrent" << true;
+    QTest::newRow("only spaces") << "  " << "72" << "48" << numbersOnly << "txtCurrent" << true;
+    QTest::newRow("12abc") << "12abc" << "" << "" << numbersOnly << "txtCurrent" << true;
+    QTest::newRow("credits with a blank") << "kestrune " << "72" << "48" << numbersOnly << "txtCurrent" << true;
     QTest::newRow("current scale empty") << "10" << "" << "" << "Enter the Current Scale" << "txtScale" << false;
-    QTest::newRow("current scale abc, desired empty") << "10" << "abc" << "" << "Enter Numbers Only" << "txtScale" << true;
+    QTest::newRow("current scale abc, desired empty") << "10" << "abc" << "" << numbersOnly << "txtScale" << true;
     QTest::newRow("desired scale empty") << "10" << "72" << "" << "Enter the Desired Scale" << "txtScale2" << false;
-    QTest::newRow("desired scale x") << "10" << "72" << "x" << "Enter Numbers Only" << "txtScale2" << true;
-    QTest::newRow("desired scale 0") << "10" << "72" << "0" << "The scale cannot be zero" << "txtScale2" << true;
-    QTest::newRow("0 by 0") << "10" << "0" << "0" << "The scale cannot be zero" << "txtScale2" << true;
-    QTest::newRow("value overflows") << "1e308" << "1" << "1" << "The result is too large to compute" << "txtCurrent" << true;
-    QTest::newRow("quotient overflows") << "1" << "1e300" << "1e-300" << "The result is too large to compute" << "txtScale" << true;
-    QTest::newRow("result overflows") << "1e300" << "1e10" << "1" << "The result is too large to compute" << "txtCurrent" << true;
+    QTest::newRow("desired scale x") << "10" << "72" << "x" << numbersOnly << "txtScale2" << true;
+    QTest::newRow("desired scale 0") << "10" << "72" << "0" << zeroScale << "txtScale2" << true;
+    QTest::newRow("0 by 0") << "10" << "0" << "0" << zeroScale << "txtScale2" << true;
+    QTest::newRow("value overflows") << "1e308" << "1" << "1" << tooLarge << "txtCurrent" << true;
+    QTest::newRow("quotient overflows") << "1" << "1e300" << "1e-300" << tooLarge << "txtScale" << true;
+    QTest::newRow("result overflows") << "1e300" << "1e10" << "1" << tooLarge << "txtCurrent" << true;
 }
 
 void tst_conversion::failed_checks_message_focus_and_select()

@@ -73,20 +73,21 @@ private slots:
 void tst_scale::computes_the_ratio_data()
 {
     addColumns<QString, int, QString, int, bool, QString>({"model", "modelUnit", "subject", "subjectUnit", "whole", "answer"});
+    const int m = 0, cm = 1, ft = 2, in = 3; // the units' indices
 
-    QTest::newRow("10 cm of 7.2 m") << "10" << 1 << "7.2" << 0 << true << "1/72";
-    QTest::newRow("0.5 in of 3 ft") << "0.5" << 3 << "3" << 2 << true << "1/72";
-    QTest::newRow("25 cm of 1.8 m whole") << "25" << 1 << "1.8" << 0 << true << "1/7";
-    QTest::newRow("25 cm of 1.8 m two decimals") << "25" << 1 << "1.8" << 0 << false << "1/7.2";
-    QTest::newRow("larger model half to even") << "5" << 1 << "2" << 1 << true << "2/1";
-    QTest::newRow("larger model two decimals") << "5" << 1 << "2" << 1 << false << "2.5/1";
-    QTest::newRow("7.5 goes up to 8") << "1" << 3 << "7.5" << 3 << true << "1/8";
-    QTest::newRow("7.125 goes down to 7.12") << "1" << 1 << "7.125" << 1 << false << "1/7.12";
-    QTest::newRow("equal, whole") << "1" << 0 << "100" << 1 << true << "1/1";
-    QTest::newRow("equal, two decimals") << "1" << 0 << "100" << 1 << false << "1/1";
-    QTest::newRow("1.004 rounds to 1") << "100.4" << 1 << "100" << 1 << false << "1/1";
-    QTest::newRow("both zero") << "0" << 2 << "0" << 3 << true << "1/1";
-    QTest::newRow("negative model") << "-10" << 1 << "7.2" << 0 << true << "1/-72";
+    QTest::newRow("10 cm of 7.2 m") << "10" << cm << "7.2" << m << true << "1/72";
+    QTest::newRow("0.5 in of 3 ft") << "0.5" << in << "3" << ft << true << "1/72";
+    QTest::newRow("25 cm of 1.8 m whole") << "25" << cm << "1.8" << m << true << "1/7";
+    QTest::newRow("25 cm of 1.8 m two decimals") << "25" << cm << "1.8" << m << false << "1/7.2";
+    QTest::newRow("larger model half to even") << "5" << cm << "2" << cm << true << "2/1";
+    QTest::newRow("larger model two decimals") << "5" << cm << "2" << cm << false << "2.5/1";
+    QTest::newRow("7.5 goes up to 8") << "1" << in << "7.5" << in << true << "1/8";
+    QTest::newRow("7.125 goes down to 7.12") << "1" << cm << "7.125" << cm << false << "1/7.12";
+    QTest::newRow("equal, whole") << "1" << m << "100" << cm << true << "1/1";
+    QTest::newRow("equal, two decimals") << "1" << m << "100" << cm << false << "1/1";
+    QTest::newRow("1.004 rounds to 1") << "100.4" << cm << "100" << cm << false << "1/1";
+    QTest::newRow("both zero") << "0" << ft << "0" << in << true << "1/1";
+    QTest::newRow("negative model") << "-10" << cm << "7.2" << m << true << "1/-72";
 }
 
 void tst_scale::computes_the_ratio()
