@@ -281,23 +281,25 @@ void tst_readouts::every_listed_scale_reads_exactly()
 void tst_readouts::enlargement_of_a_conversion_data()
 {
     addColumns<double, double, bool, QString>({"current", "desired", "comma", "text"});
+    const QString sameSize = u"Same size (100%)"_qs;
+    const QString none; // no factor to give
 
     QTest::newRow("1/72 to 1/48") << 72.0 << 48.0 << false << "Enlarge to 150%";
     QTest::newRow("1/48 to 1/72") << 48.0 << 72.0 << false << "Reduce to 66.67%";
     QTest::newRow("1/48 to 1/72, comma") << 48.0 << 72.0 << true << "Reduce to 66,67%";
     QTest::newRow("1/87 to 1/76.2, comma") << 87.0 << 76.2 << true << "Enlarge to 114,17%";
-    QTest::newRow("equal scales") << 72.0 << 72.0 << false << "Same size (100%)";
-    QTest::newRow("1/1 to 1/1") << 1.0 << 1.0 << false << "Same size (100%)";
-    QTest::newRow("rounds to 100%") << 100000.0 << 99999.99 << false << "Same size (100%)";
+    QTest::newRow("equal scales") << 72.0 << 72.0 << false << sameSize;
+    QTest::newRow("1/1 to 1/1") << 1.0 << 1.0 << false << sameSize;
+    QTest::newRow("rounds to 100%") << 100000.0 << 99999.99 << false << sameSize;
     QTest::newRow("just enlarges") << 100.0 << 99.99 << false << "Enlarge to 100.01%";
     QTest::newRow("just reduces") << 99.99 << 100.0 << false << "Reduce to 99.99%";
     QTest::newRow("half hundredth to even down") << 1.0 << 800.0 << false << "Reduce to 0.12%";
     QTest::newRow("half hundredth to even up") << 3.0 << 800.0 << false << "Reduce to 0.38%";
     QTest::newRow("current scale 0") << 0.0 << 72.0 << false << "Reduce to 0%";
     QTest::newRow("both negative") << -72.0 << -48.0 << false << "Enlarge to 150%";
-    QTest::newRow("negative factor") << -72.0 << 48.0 << false << "";
-    QTest::newRow("desired scale 0") << 72.0 << 0.0 << false << "";
-    QTest::newRow("both 0") << 0.0 << 0.0 << false << "";
+    QTest::newRow("negative factor") << -72.0 << 48.0 << false << none;
+    QTest::newRow("desired scale 0") << 72.0 << 0.0 << false << none;
+    QTest::newRow("both 0") << 0.0 << 0.0 << false << none;
     QTest::newRow("percentage beyond the doubles") << 1e307 << 0.1 << false << "Enlarge to 1E+310%";
     QTest::newRow("largest factor, comma") << largest << 1.0 << true << "Enlarge to 1,79769313486232E+310%";
 }

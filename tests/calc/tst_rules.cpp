@@ -164,18 +164,17 @@ void tst_rules::number_text_data()
     QTest::newRow("one decimal") << 12.5 << false << "12.5";
     QTest::newRow("one") << 1.0 << false << "1";
     QTest::newRow("thousand, no separators") << 1000.0 << false << "1000";
+    QTest::newRow("negative") << -7.2 << false << "-7.2";
+    QTest::newRow("negative zero") << -0.0 << false << "0";
     QTest::newRow("german comma") << 13.89 << true << "13,89";
     QTest::newRow("german whole") << 1000.0 << true << "1000";
+    QTest::newRow("negative exponent form") << -2.5e300 << false << "-2.5E+300";
     QTest::newRow("fifteen digits") << 123456789012345.0 << false << "123456789012345";
     QTest::newRow("fifteen significant with decimals") << 1234567890123.45 << false << "1234567890123.45";
     QTest::newRow("1e15 in exponent form") << 1e15 << false << "1E+15";
     QTest::newRow("1e20") << 1e20 << false << "1E+20";
     QTest::newRow("1.5e16") << 1.5e16 << false << "1.5E+16";
     QTest::newRow("german exponent form") << 1.5e16 << true << "1,5E+16";
-    // Negative numbers, and one that a sum leaves inexact.
-    QTest::newRow("negative") << -7.2 << false << "-7.2";
-    QTest::newRow("negative zero") << -0.0 << false << "0";
-    QTest::newRow("negative exponent form") << -2.5e300 << false << "-2.5E+300";
     QTest::newRow("at most fifteen digits") << 0.1 + 0.2 << false << "0.3";
 }
 
@@ -221,14 +220,14 @@ void tst_rules::result_lines_data()
     QTest::newRow("12.5 cm, half to even") << 12.5 << true << true << "0.12 meters" << "12.5 centimeters";
     QTest::newRow("100 cm") << 100.0 << true << true << "1 meter" << "100 centimeters";
     QTest::newRow("99.6 cm rounds to singular") << 99.6 << true << true << "1 meter" << "99.6 centimeters";
-    QTest::newRow("30.48 cm, imperial") << 30.48 << true << false << "1 foot" << "12 inches";
-    QTest::newRow("12 in, metric") << 12.0 << false << true << "0.3 meters" << "30.48 centimeters";
-    QTest::newRow("2.5 in, imperial") << 2.5 << false << false << "0.21 feet" << "2.5 inches";
-    QTest::newRow("0 cm, plural") << 0.0 << true << true << "0 meters" << "0 centimeters";
-    QTest::newRow("0 in, plural") << 0.0 << false << false << "0 feet" << "0 inches";
     QTest::newRow("2.54 cm, singular inch only") << 2.54 << true << false << "0.08 feet" << "1 inch";
     QTest::newRow("-1 m is plural") << -100.0 << true << true << "-1 meters" << "-100 centimeters";
+    QTest::newRow("0 cm, plural") << 0.0 << true << true << "0 meters" << "0 centimeters";
+    QTest::newRow("0 in, plural") << 0.0 << false << false << "0 feet" << "0 inches";
     QTest::newRow("tiny negative is 0") << -0.001 << true << true << "0 meters" << "0 centimeters";
+    QTest::newRow("12 in, metric") << 12.0 << false << true << "0.3 meters" << "30.48 centimeters";
+    QTest::newRow("2.5 in, imperial") << 2.5 << false << false << "0.21 feet" << "2.5 inches";
+    QTest::newRow("30.48 cm, imperial") << 30.48 << true << false << "1 foot" << "12 inches";
 }
 
 void tst_rules::result_lines()
