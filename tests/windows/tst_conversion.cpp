@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace pelvaro;
 using namespace pelvaro::test;
 
 namespace {
@@ -20,10 +19,10 @@ struct ConversionWindow final : OpenWindow {
     {
     }
 
+    QRadioButton* unit(int i) const { return get<QRadioButton>(QStringLiteral("optCurrentUnits(%1)").arg(i)); }
     QLineEdit* current() const { return edit(QStringLiteral("txtCurrent")); }
     QLineEdit* scale() const { return edit(QStringLiteral("txtScale")); }
     QLineEdit* scale2() const { return edit(QStringLiteral("txtScale2")); }
-    QRadioButton* unit(int i) const { return get<QRadioButton>(QStringLiteral("optCurrentUnits(%1)").arg(i)); }
     QCheckBox* metric() const { return get<QCheckBox>(QStringLiteral("chkMetric")); }
     QPushButton* convert() const { return get<QPushButton>(QStringLiteral("cmdCalcConvert")); }
     QPushButton* resetButton() const { return get<QPushButton>(QStringLiteral("cmdScaleReset")); }
@@ -148,12 +147,12 @@ void tst_conversion::failed_checks_message_focus_and_select()
 
 void tst_conversion::failed_check_keeps_the_previous_result_data()
 {
-    addColumns<QString, QString, QString>({"value", "from", "to"});
+    addColumns<QString, QString, QString, QString>({"value", "from", "to", "message"});
 
-    QTest::newRow("value emptied") << "" << "72" << "48";
-    QTest::newRow("current scale not numeric") << "10" << "abc" << "48";
-    QTest::newRow("desired scale emptied") << "10" << "72" << "";
-    QTest::newRow("desired scale 0") << "10" << "72" << "0";
+    QTest::newRow("value emptied") << "" << "72" << "48" << "Enter the current measured value";
+    QTest::newRow("current scale not numeric") << "10" << "abc" << "48" << "Enter Numbers Only";
+    QTest::newRow("desired scale emptied") << "10" << "72" << "" << "Enter the Desired Scale";
+    QTest::newRow("desired scale 0") << "10" << "72" << "0" << "The scale cannot be zero";
 }
 
 void tst_conversion::failed_check_keeps_the_previous_result()
@@ -161,12 +160,13 @@ void tst_conversion::failed_check_keeps_the_previous_result()
     QFETCH(QString, value);
     QFETCH(QString, from);
     QFETCH(QString, to);
+    QFETCH(QString, message);
 
     ConversionWindow c;
     MessageRecorder recorder;
     c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
     c.enter(value, 0, from, to, true);
-    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.messages, QStringList {message});
     QCOMPARE(c.line(0), QStringLiteral("15 meters"));
     QCOMPARE(c.line(1), QStringLiteral("1500 centimeters"));
 }
