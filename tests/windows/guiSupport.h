@@ -417,11 +417,23 @@ struct OpenWindow {
             click(box);
     }
 
-    // Each entry empty, as Reset leaves it; a failure names the entry.
+    // Each entry or result line empty, as Reset leaves it; a failure names it.
     static void verifyEmpty(std::initializer_list<const QLineEdit*> entries)
     {
         for (const QLineEdit* entry : entries)
             QVERIFY2(entry->text().isEmpty(), qPrintable(entry->objectName()));
+    }
+    static void verifyEmpty(std::initializer_list<const QLabel*> lines)
+    {
+        for (const QLabel* line : lines)
+            QVERIFY2(line->text().isEmpty(), qPrintable(line->objectName()));
+    }
+
+    // Each button checked; a failure names it.
+    static void verifyChecked(std::initializer_list<const QAbstractButton*> buttons)
+    {
+        for (const QAbstractButton* button : buttons)
+            QVERIFY2(button->isChecked(), qPrintable(button->objectName()));
     }
 
     // As the window opens: its title, in the frame's top-left corner, and

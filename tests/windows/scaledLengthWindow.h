@@ -58,10 +58,8 @@ struct ScaledLengthWindow : OpenWindow {
     void verifyStartingState() const
     {
         verifyEmpty({size(), scale(), invertScale()});
-        QVERIFY(unit(0)->isChecked());
-        QVERIFY(line(0).isEmpty());
-        QVERIFY(line(1).isEmpty());
-        QVERIFY(metric()->isChecked());
+        verifyEmpty({lineLabel(0), lineLabel(1)});
+        verifyChecked({unit(0), metric()});
         QVERIFY(!smallSubject()->isChecked());
         QVERIFY(!scale()->isHidden());
         QVERIFY(!get(QStringLiteral("lblOneTo"))->isHidden());

@@ -29,6 +29,14 @@ struct ConversionWindow final : OpenWindow {
     QLabel* lineLabel(int i) const { return get<QLabel>(QStringLiteral("lblConvertResult(%1)").arg(i)); }
     QString line(int i) const { return lineLabel(i)->text(); }
 
+    // Every control as Reset leaves it.
+    void verifyStartingState() const
+    {
+        verifyEmpty({current(), scale(), scale2()});
+        verifyEmpty({lineLabel(0), lineLabel(1)});
+        verifyChecked({unit(0), metric()});
+    }
+
     // Fills the window by mouse and keyboard and presses Convert.
     void enter(const QString& value, int unitIndex, const QString& from, const QString& to, bool metricDisplay) const
     {
@@ -40,14 +48,15 @@ struct ConversionWindow final : OpenWindow {
         click(convert());
     }
 
-    // Every control as Reset leaves it.
-    void verifyStartingState() const
+    // The same with the current row's value, unit, scales and display.
+    void enterRow() const
     {
-        verifyEmpty({current(), scale(), scale2()});
-        QVERIFY(unit(0)->isChecked());
-        QVERIFY(line(0).isEmpty());
-        QVERIFY(line(1).isEmpty());
-        QVERIFY(metric()->isChecked());
+        QFETCH(QString, value);
+        QFETCH(int, unit);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, metric);
+        enter(value, unit, from, to, metric);
     }
 };
 
@@ -90,17 +99,12 @@ void tst_conversion::converts_between_scales_data()
 
 void tst_conversion::converts_between_scales()
 {
-    QFETCH(QString, value);
-    QFETCH(int, unit);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(bool, metric);
     QFETCH(QString, line0);
     QFETCH(QString, line1);
 
     ConversionWindow c;
     MessageRecorder recorder;
-    c.enter(value, unit, from, to, metric);
+    c.enterRow();
     QCOMPARE(recorder.messages, QStringList());
     QCOMPARE(c.line(0), line0);
     QCOMPARE(c.line(1), line1);
