@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The program's command line, run as a user runs it: what it prints, where,
 // and its exit status.
+#include "../lib/dataTables.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+using pelvaro::test::addColumns;
 
 namespace {
 
@@ -34,8 +38,7 @@ private slots:
 
 void tst_commandLine::arguments_data()
 {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<int>("status");
+    addColumns<QStringList, int>({"args", "status"});
     QTest::addColumn<QString>("out"); // a pattern for the whole of stdout
     QTest::addColumn<QString>("err"); // a pattern for the whole of stderr
     QTest::addColumn<Display>("display");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The four compute procedures: check order, credits, reset, overflow, results.
+#include "ruleSupport.h"
 #include "calc/calculators.h"
 
 #include <QLocale>
@@ -8,11 +9,9 @@
 #include <type_traits>
 
 using namespace pelvaro::calc;
+using namespace pelvaro::test;
 
 namespace {
-
-const NumberFormat english {"."};
-const NumberFormat german {","};
 
 QString controlName(Control c)
 {
@@ -59,12 +58,7 @@ QString describe(const Verdict& verdict)
 
 void scaledLengthColumns()
 {
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("scale");
-    QTest::addColumn<bool>("inverted");
-    QTest::addColumn<bool>("metric");
-    QTest::addColumn<QString>("expected");
+    addColumns<QString, int, QString, bool, bool, QString>({"size", "unit", "scale", "inverted", "metric", "expected"});
 }
 
 ScaledLengthEntries scaledLengthRow()
@@ -91,10 +85,8 @@ class tst_calculators final : public QObject {
     Q_OBJECT
 
 private slots:
-    void model_data();
-    void model();
-    void subject_data();
-    void subject();
+    void model_and_subject_data();
+    void model_and_subject();
     void scale_data();
     void scale();
     void conversion_data();
@@ -104,104 +96,92 @@ private slots:
     void a_locale_with_its_own_digits();
 };
 
-void tst_calculators::model_data()
+void tst_calculators::model_and_subject_data()
 {
+    QTest::addColumn<bool>("subjectWindow");
     scaledLengthColumns();
     const bool n = false, inv = true, met = true, imp = false;
+    const auto modelRow = [](const char* name) -> QTestData& { return QTest::addRow("Model: %s", name) << false; };
+    const auto subjectRow = [](const char* name) -> QTestData& { return QTest::addRow("Subject: %s", name) << true; };
     // Results.
-    QTest::newRow("10 m at 1/72 metric") << "10" << 0 << "72" << n << met << "0.14 meters | 13.89 centimeters";
-    QTest::newRow("10 m at 1/72 imperial") << "10" << 0 << "72" << n << imp << "0.46 feet | 5.47 inches";
-    QTest::newRow("900 cm at 1/72") << "900" << 1 << "72" << n << met << "0.12 meters | 12.5 centimeters";
-    QTest::newRow("72 m at 1/72 singular") << "72" << 0 << "72" << n << met << "1 meter | 100 centimeters";
-    QTest::newRow("40 ft at 1/48 imperial") << "40" << 2 << "48" << n << imp << "0.83 feet | 10 inches";
-    QTest::newRow("40 ft at 1/48 metric") << "40" << 2 << "48" << n << met << "0.25 meters | 25.4 centimeters";
-    QTest::newRow("1 ft at 1/1 converts") << "1" << 2 << "1" << n << met << "0.3 meters | 30.48 centimeters";
-    QTest::newRow("inverted 2 cm at 20/1") << "2" << 1 << "20" << inv << met << "0.4 meters | 40 centimeters";
-    QTest::newRow("inverted scale 0 is 0") << "2" << 1 << "0" << inv << met << "0 meters | 0 centimeters";
-    QTest::newRow("negative scale") << "10" << 0 << "-72" << n << met << "-0.14 meters | -13.89 centimeters";
-    QTest::newRow("1e3 is 1000") << "1e3" << 1 << "1" << n << met << "10 meters | 1000 centimeters";
-    QTest::newRow("scale with blanks") << "10" << 0 << " 72 " << n << met << "0.14 meters | 13.89 centimeters";
-    QTest::newRow("size 0") << "0" << 0 << "72" << n << met << "0 meters | 0 centimeters";
-    QTest::newRow("huge scale gives 0, not -0") << "1" << 1 << "-100000" << n << met << "0 meters | 0 centimeters";
+    modelRow("10 m at 1/72 metric") << "10" << 0 << "72" << n << met << "0.14 meters | 13.89 centimeters";
+    modelRow("10 m at 1/72 imperial") << "10" << 0 << "72" << n << imp << "0.46 feet | 5.47 inches";
+    modelRow("900 cm at 1/72") << "900" << 1 << "72" << n << met << "0.12 meters | 12.5 centimeters";
+    modelRow("72 m at 1/72 singular") << "72" << 0 << "72" << n << met << "1 meter | 100 centimeters";
+    modelRow("40 ft at 1/48 imperial") << "40" << 2 << "48" << n << imp << "0.83 feet | 10 inches";
+    modelRow("40 ft at 1/48 metric") << "40" << 2 << "48" << n << met << "0.25 meters | 25.4 centimeters";
+    modelRow("1 ft at 1/1 converts") << "1" << 2 << "1" << n << met << "0.3 meters | 30.48 centimeters";
+    modelRow("inverted 2 cm at 20/1") << "2" << 1 << "20" << inv << met << "0.4 meters | 40 centimeters";
+    modelRow("inverted scale 0 is 0") << "2" << 1 << "0" << inv << met << "0 meters | 0 centimeters";
+    modelRow("negative scale") << "10" << 0 << "-72" << n << met << "-0.14 meters | -13.89 centimeters";
+    modelRow("1e3 is 1000") << "1e3" << 1 << "1" << n << met << "10 meters | 1000 centimeters";
+    modelRow("scale with blanks") << "10" << 0 << " 72 " << n << met << "0.14 meters | 13.89 centimeters";
+    modelRow("size 0") << "0" << 0 << "72" << n << met << "0 meters | 0 centimeters";
+    modelRow("huge scale gives 0, not -0") << "1" << 1 << "-100000" << n << met << "0 meters | 0 centimeters";
     // Check order: the first failure wins.
-    QTest::newRow("credits before all") << "Kestrune" << 0 << "x" << n << met << "credits; empty SubjectSize; focus SubjectSize";
-    QTest::newRow("credits in capitals") << "CORIN ASHDALE" << 0 << "" << n << met << "credits; empty SubjectSize; focus SubjectSize";
-    QTest::newRow("credits in Turkish capitals") << QString::fromUtf8("CORİN ASHDALE") << 0 << "" << n << met << "credits; empty SubjectSize; focus SubjectSize";
-    QTest::newRow("credits with blank is a bad number") << " kestrune" << 0 << "72" << n << met << "Enter Numbers Only; focus SubjectSize; select";
-    QTest::newRow("all empty") << "" << 0 << "" << n << met << "Enter the Subject's Actual Size; focus SubjectSize";
-    QTest::newRow("empty size, bad scale") << "" << 0 << "x" << n << met << "Enter the Subject's Actual Size; focus SubjectSize";
-    QTest::newRow("negative before numeric") << "-5x" << 0 << "72" << n << met << "Cannot compute negative sizes; reset";
-    QTest::newRow("1e-3 is negative") << "1e-3" << 0 << "72" << n << met << "Cannot compute negative sizes; reset";
-    QTest::newRow("trailing minus") << "5-" << 0 << "" << n << met << "Cannot compute negative sizes; reset";
-    QTest::newRow("one blank") << " " << 0 << "72" << n << met << "Enter Numbers Only; focus SubjectSize; select";
-    QTest::newRow("12abc") << "12abc" << 0 << "72" << n << met << "Enter Numbers Only; focus SubjectSize; select";
-    QTest::newRow("empty scale") << "10" << 0 << "" << n << met << "Enter the Model's Scale; focus Scale";
-    QTest::newRow("empty inverted scale") << "10" << 0 << "" << inv << met << "Enter the Model's Scale; focus InvertScale";
-    QTest::newRow("bad scale") << "10" << 0 << "x" << n << met << "Enter Numbers Only; focus Scale; select";
-    QTest::newRow("bad inverted scale") << "10" << 0 << "x" << inv << met << "Enter Numbers Only; focus InvertScale; select";
-    QTest::newRow("credits in scale is no match") << "10" << 0 << "kestrune" << n << met << "Enter Numbers Only; focus Scale; select";
+    modelRow("credits before all") << "Kestrune" << 0 << "x" << n << met << "credits; empty SubjectSize; focus SubjectSize";
+    modelRow("credits in capitals") << "CORIN ASHDALE" << 0 << "" << n << met << "credits; empty SubjectSize; focus SubjectSize";
+    modelRow("credits in Turkish capitals") << "CORİN ASHDALE" << 0 << "" << n << met << "credits; empty SubjectSize; focus SubjectSize";
+    modelRow("credits with blank is a bad number") << " kestrune" << 0 << "72" << n << met << "Enter Numbers Only; focus SubjectSize; select";
+    modelRow("all empty") << "" << 0 << "" << n << met << "Enter the Subject's Actual Size; focus SubjectSize";
+    modelRow("empty size, bad scale") << "" << 0 << "x" << n << met << "Enter the Subject's Actual Size; focus SubjectSize";
+    modelRow("negative before numeric") << "-5x" << 0 << "72" << n << met << "Cannot compute negative sizes; reset";
+    modelRow("1e-3 is negative") << "1e-3" << 0 << "72" << n << met << "Cannot compute negative sizes; reset";
+    modelRow("trailing minus") << "5-" << 0 << "" << n << met << "Cannot compute negative sizes; reset";
+    modelRow("one blank") << " " << 0 << "72" << n << met << "Enter Numbers Only; focus SubjectSize; select";
+    modelRow("12abc") << "12abc" << 0 << "72" << n << met << "Enter Numbers Only; focus SubjectSize; select";
+    modelRow("empty scale") << "10" << 0 << "" << n << met << "Enter the Model's Scale; focus Scale";
+    modelRow("empty inverted scale") << "10" << 0 << "" << inv << met << "Enter the Model's Scale; focus InvertScale";
+    modelRow("bad scale") << "10" << 0 << "x" << n << met << "Enter Numbers Only; focus Scale; select";
+    modelRow("bad inverted scale") << "10" << 0 << "x" << inv << met << "Enter Numbers Only; focus InvertScale; select";
+    modelRow("credits in scale is no match") << "10" << 0 << "kestrune" << n << met << "Enter Numbers Only; focus Scale; select";
     // Arithmetic that leaves the doubles.
-    QTest::newRow("scale 0 divides") << "10" << 0 << "0" << n << met << "The scale cannot be zero; focus Scale; select (incomputable)";
-    QTest::newRow("0 by 0") << "0" << 0 << "0" << n << met << "The scale cannot be zero; focus Scale; select (incomputable)";
-    QTest::newRow("minus zero scale") << "10" << 0 << "-0" << n << met << "The scale cannot be zero; focus Scale; select (incomputable)";
-    QTest::newRow("meters overflow") << "1e308" << 0 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
-    QTest::newRow("quotient overflows") << "1e300" << 1 << "1e-300" << n << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
-    QTest::newRow("product overflows") << "1e300" << 1 << "1e300" << inv << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
-    QTest::newRow("line conversion overflows") << "1e308" << 3 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
-    QTest::newRow("line rounds beyond the doubles") << "1.7976931348623157e306" << 0 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
+    modelRow("scale 0 divides") << "10" << 0 << "0" << n << met << "The scale cannot be zero; focus Scale; select (incomputable)";
+    modelRow("0 by 0") << "0" << 0 << "0" << n << met << "The scale cannot be zero; focus Scale; select (incomputable)";
+    modelRow("minus zero scale") << "10" << 0 << "-0" << n << met << "The scale cannot be zero; focus Scale; select (incomputable)";
+    modelRow("meters overflow") << "1e308" << 0 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
+    modelRow("quotient overflows") << "1e300" << 1 << "1e-300" << n << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
+    modelRow("product overflows") << "1e300" << 1 << "1e300" << inv << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
+    modelRow("line conversion overflows") << "1e308" << 3 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
+    modelRow("line rounds beyond the doubles") << "1.7976931348623157e306" << 0 << "1" << n << met << "The result is too large to compute; focus SubjectSize; select (incomputable)";
+    subjectRow("10 cm at 1/72") << "10" << 1 << "72" << n << met << "7.2 meters | 720 centimeters";
+    subjectRow("1.5 m at 1/10") << "1.5" << 0 << "10" << n << met << "15 meters | 1500 centimeters";
+    subjectRow("10 in at 1/48 imperial") << "10" << 3 << "48" << n << imp << "40 feet | 480 inches";
+    subjectRow("1 ft at 1/12 imperial") << "1" << 2 << "12" << n << imp << "12 feet | 144 inches";
+    subjectRow("1 cm at 1/100 singular meter") << "1" << 1 << "100" << n << met << "1 meter | 100 centimeters";
+    subjectRow("6 in at 1/2 singular foot") << "6" << 3 << "2" << n << imp << "1 foot | 12 inches";
+    subjectRow("2.54 cm singular inch only") << "2.54" << 1 << "1" << n << imp << "0.08 feet | 1 inch";
+    subjectRow("1 m at 1/1 imperial") << "1" << 0 << "1" << n << imp << "3.28 feet | 39.37 inches";
+    subjectRow("1 in at 1/100 metric") << "1" << 3 << "100" << n << met << "2.54 meters | 254 centimeters";
+    subjectRow("inverted 30 cm at 6/1") << "30" << 1 << "6" << inv << met << "0.05 meters | 5 centimeters";
+    subjectRow("inverted 25 cm at 2/1 half to even") << "25" << 1 << "2" << inv << met << "0.12 meters | 12.5 centimeters";
+    subjectRow("inverted 0.5 in at 2/1") << "0.5" << 3 << "2" << inv << imp << "0.02 feet | 0.25 inches";
+    subjectRow("normal scale 0 is 0") << "10" << 1 << "0" << n << met << "0 meters | 0 centimeters";
+    subjectRow("negative scale") << "10" << 1 << "-72" << n << met << "-7.2 meters | -720 centimeters";
+    subjectRow("credits") << "kEsTrUnE" << 0 << "x" << n << met << "credits; empty ModelSize; focus ModelSize";
+    subjectRow("all empty") << "" << 0 << "" << n << met << "Enter the Model's Actual Size; focus ModelSize";
+    subjectRow("-5") << "-5" << 2 << "72" << inv << imp << "Cannot compute negative sizes; reset";
+    subjectRow("bad size") << "abc" << 0 << "" << n << met << "Enter Numbers Only; focus ModelSize; select";
+    subjectRow("empty scale") << "10" << 0 << "" << n << met << "Enter the Model's Scale; focus Scale";
+    subjectRow("inverted x") << "10" << 0 << "x" << inv << met << "Enter Numbers Only; focus InvertScale; select";
+    subjectRow("inverted scale 0 divides") << "10" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (incomputable)";
+    subjectRow("inverted 0 by 0") << "0" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (incomputable)";
+    subjectRow("product overflows") << "1e300" << 0 << "1e300" << n << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
+    subjectRow("inverted quotient overflows") << "1e300" << 1 << "1e-300" << inv << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
+    subjectRow("size overflows in centimeters") << "1e308" << 0 << "1" << n << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
 }
 
-void tst_calculators::model()
+void tst_calculators::model_and_subject()
 {
+    QFETCH(bool, subjectWindow);
     QFETCH(QString, expected);
-    QCOMPARE(describe(computeModel(scaledLengthRow(), english)), expected);
-}
-
-void tst_calculators::subject_data()
-{
-    scaledLengthColumns();
-    const bool n = false, inv = true, met = true, imp = false;
-    QTest::newRow("10 cm at 1/72") << "10" << 1 << "72" << n << met << "7.2 meters | 720 centimeters";
-    QTest::newRow("1.5 m at 1/10") << "1.5" << 0 << "10" << n << met << "15 meters | 1500 centimeters";
-    QTest::newRow("10 in at 1/48 imperial") << "10" << 3 << "48" << n << imp << "40 feet | 480 inches";
-    QTest::newRow("1 ft at 1/12 imperial") << "1" << 2 << "12" << n << imp << "12 feet | 144 inches";
-    QTest::newRow("1 cm at 1/100 singular meter") << "1" << 1 << "100" << n << met << "1 meter | 100 centimeters";
-    QTest::newRow("6 in at 1/2 singular foot") << "6" << 3 << "2" << n << imp << "1 foot | 12 inches";
-    QTest::newRow("2.54 cm singular inch only") << "2.54" << 1 << "1" << n << imp << "0.08 feet | 1 inch";
-    QTest::newRow("1 m at 1/1 imperial") << "1" << 0 << "1" << n << imp << "3.28 feet | 39.37 inches";
-    QTest::newRow("1 in at 1/100 metric") << "1" << 3 << "100" << n << met << "2.54 meters | 254 centimeters";
-    QTest::newRow("inverted 30 cm at 6/1") << "30" << 1 << "6" << inv << met << "0.05 meters | 5 centimeters";
-    QTest::newRow("inverted 25 cm at 2/1 half to even") << "25" << 1 << "2" << inv << met << "0.12 meters | 12.5 centimeters";
-    QTest::newRow("inverted 0.5 in at 2/1") << "0.5" << 3 << "2" << inv << imp << "0.02 feet | 0.25 inches";
-    QTest::newRow("normal scale 0 is 0") << "10" << 1 << "0" << n << met << "0 meters | 0 centimeters";
-    QTest::newRow("negative scale") << "10" << 1 << "-72" << n << met << "-7.2 meters | -720 centimeters";
-    QTest::newRow("credits") << "kEsTrUnE" << 0 << "x" << n << met << "credits; empty ModelSize; focus ModelSize";
-    QTest::newRow("all empty") << "" << 0 << "" << n << met << "Enter the Model's Actual Size; focus ModelSize";
-    QTest::newRow("-5") << "-5" << 2 << "72" << inv << imp << "Cannot compute negative sizes; reset";
-    QTest::newRow("bad size") << "abc" << 0 << "" << n << met << "Enter Numbers Only; focus ModelSize; select";
-    QTest::newRow("empty scale") << "10" << 0 << "" << n << met << "Enter the Model's Scale; focus Scale";
-    QTest::newRow("inverted x") << "10" << 0 << "x" << inv << met << "Enter Numbers Only; focus InvertScale; select";
-    QTest::newRow("inverted scale 0 divides") << "10" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (incomputable)";
-    QTest::newRow("inverted 0 by 0") << "0" << 0 << "0" << inv << met << "The scale cannot be zero; focus InvertScale; select (incomputable)";
-    QTest::newRow("product overflows") << "1e300" << 0 << "1e300" << n << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
-    QTest::newRow("inverted quotient overflows") << "1e300" << 1 << "1e-300" << inv << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
-    QTest::newRow("size overflows in centimeters") << "1e308" << 0 << "1" << n << met << "The result is too large to compute; focus ModelSize; select (incomputable)";
-}
-
-void tst_calculators::subject()
-{
-    QFETCH(QString, expected);
-    QCOMPARE(describe(computeSubject(scaledLengthRow(), english)), expected);
+    const auto compute = subjectWindow ? computeSubject : computeModel;
+    QCOMPARE(describe(compute(scaledLengthRow(), english)), expected);
 }
 
 void tst_calculators::scale_data()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<int>("modelUnit");
-    QTest::addColumn<QString>("subject");
-    QTest::addColumn<int>("subjectUnit");
-    QTest::addColumn<bool>("whole");
-    QTest::addColumn<QString>("expected");
+    addColumns<QString, int, QString, int, bool, QString>({"model", "modelUnit", "subject", "subjectUnit", "whole", "expected"});
 
     QTest::newRow("10 cm of 7.2 m") << "10" << 1 << "7.2" << 0 << true << "1/72";
     QTest::newRow("0.5 in of 3 ft") << "0.5" << 3 << "3" << 2 << true << "1/72";
@@ -247,12 +227,7 @@ void tst_calculators::scale()
 
 void tst_calculators::conversion_data()
 {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("current");
-    QTest::addColumn<QString>("desired");
-    QTest::addColumn<bool>("metric");
-    QTest::addColumn<QString>("expected");
+    addColumns<QString, int, QString, QString, bool, QString>({"value", "unit", "current", "desired", "metric", "expected"});
 
     QTest::newRow("10 m from 1/72 to 1/48") << "10" << 0 << "72" << "48" << true << "15 meters | 1500 centimeters";
     QTest::newRow("6 in from 1/48 to 1/72 imperial") << "6" << 3 << "48" << "72" << false << "0.33 feet | 4 inches";
@@ -331,37 +306,23 @@ void tst_calculators::a_locale_with_its_own_digits_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("window"); // model, or scale (size in cm, subject in m)
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("expected");
+    addColumns<QString, QString, QString>({"first", "second", "expected"});
 
     // Arabic: Arabic-Indic digits and the Arabic decimal separator.
-    QTest::newRow("ar_EG own digits") << "ar_EG" << "model" << u"\u0661\u0660"_qs << u"\u0667\u0662"_qs
-                                      << u"\u0660\u066b\u0661\u0664 meters | \u0661\u0663\u066b\u0668\u0669 centimeters"_qs;
-    QTest::newRow("ar_EG ASCII digits read alike") << "ar_EG" << "model" << "10" << "72"
-                                                   << u"\u0660\u066b\u0661\u0664 meters | \u0661\u0663\u066b\u0668\u0669 centimeters"_qs;
-    QTest::newRow("ar_EG 12.5 as the locale writes it") << "ar_EG" << "model" << u"\u0661\u0662\u066b\u0665"_qs << u"\u0661"_qs
-                                                        << u"\u0661\u0662\u066b\u0665 meters | \u0661\u0662\u0665\u0660 centimeters"_qs;
-    QTest::newRow("ar_EG exponent") << "ar_EG" << "model" << u"\u0661e\u0663"_qs << u"\u0661\u0660\u0660"_qs
-                                    << u"\u0661\u0660 meters | \u0661\u0660\u0660\u0660 centimeters"_qs;
-    QTest::newRow("ar_EG zero") << "ar_EG" << "model" << u"\u0660"_qs << u"\u0667\u0662"_qs
-                                << u"\u0660 meters | \u0660 centimeters"_qs;
-    QTest::newRow("ar_EG point is not its separator") << "ar_EG" << "model" << u"\u0661.\u0665"_qs << "72"
-                                                      << "Enter Numbers Only; focus SubjectSize; select";
-    QTest::newRow("ar_EG scale") << "ar_EG" << "scale" << u"\u0662\u0665"_qs << u"\u0661\u066b\u0668"_qs
-                                 << u"\u0661/\u0667\u066b\u0662"_qs;
-    QTest::newRow("ar_EG scale 1/1") << "ar_EG" << "scale" << u"\u0661\u0660\u0660"_qs << u"\u0661"_qs
-                                     << u"\u0661/\u0661"_qs;
+    QTest::newRow("ar_EG own digits") << "ar_EG" << "model" << u"\u0661\u0660"_qs << u"\u0667\u0662"_qs << u"\u0660\u066b\u0661\u0664 meters | \u0661\u0663\u066b\u0668\u0669 centimeters"_qs;
+    QTest::newRow("ar_EG ASCII digits read alike") << "ar_EG" << "model" << "10" << "72" << u"\u0660\u066b\u0661\u0664 meters | \u0661\u0663\u066b\u0668\u0669 centimeters"_qs;
+    QTest::newRow("ar_EG 12.5 as the locale writes it") << "ar_EG" << "model" << u"\u0661\u0662\u066b\u0665"_qs << u"\u0661"_qs << u"\u0661\u0662\u066b\u0665 meters | \u0661\u0662\u0665\u0660 centimeters"_qs;
+    QTest::newRow("ar_EG exponent") << "ar_EG" << "model" << u"\u0661e\u0663"_qs << u"\u0661\u0660\u0660"_qs << u"\u0661\u0660 meters | \u0661\u0660\u0660\u0660 centimeters"_qs;
+    QTest::newRow("ar_EG zero") << "ar_EG" << "model" << u"\u0660"_qs << u"\u0667\u0662"_qs << u"\u0660 meters | \u0660 centimeters"_qs;
+    QTest::newRow("ar_EG point is not its separator") << "ar_EG" << "model" << u"\u0661.\u0665"_qs << "72" << "Enter Numbers Only; focus SubjectSize; select";
+    QTest::newRow("ar_EG scale") << "ar_EG" << "scale" << u"\u0662\u0665"_qs << u"\u0661\u066b\u0668"_qs << u"\u0661/\u0667\u066b\u0662"_qs;
+    QTest::newRow("ar_EG scale 1/1") << "ar_EG" << "scale" << u"\u0661\u0660\u0660"_qs << u"\u0661"_qs << u"\u0661/\u0661"_qs;
     // Persian: Extended Arabic-Indic digits.
-    QTest::newRow("fa_IR own digits") << "fa_IR" << "model" << u"\u06f1\u06f0"_qs << u"\u06f7\u06f2"_qs
-                                      << u"\u06f0\u066b\u06f1\u06f4 meters | \u06f1\u06f3\u066b\u06f8\u06f9 centimeters"_qs;
-    QTest::newRow("fa_IR scale") << "fa_IR" << "scale" << u"\u06f2\u06f5"_qs << u"\u06f1\u066b\u06f8"_qs
-                                 << u"\u06f1/\u06f7\u066b\u06f2"_qs;
-    QTest::newRow("fa_IR Arabic digits are not its own") << "fa_IR" << "model" << u"\u0661\u0660"_qs << "72"
-                                                         << "Enter Numbers Only; focus SubjectSize; select";
+    QTest::newRow("fa_IR own digits") << "fa_IR" << "model" << u"\u06f1\u06f0"_qs << u"\u06f7\u06f2"_qs << u"\u06f0\u066b\u06f1\u06f4 meters | \u06f1\u06f3\u066b\u06f8\u06f9 centimeters"_qs;
+    QTest::newRow("fa_IR scale") << "fa_IR" << "scale" << u"\u06f2\u06f5"_qs << u"\u06f1\u066b\u06f8"_qs << u"\u06f1/\u06f7\u066b\u06f2"_qs;
+    QTest::newRow("fa_IR Arabic digits are not its own") << "fa_IR" << "model" << u"\u0661\u0660"_qs << "72" << "Enter Numbers Only; focus SubjectSize; select";
     // Elsewhere nothing changes.
-    QTest::newRow("en_US refuses Arabic digits") << "en_US" << "model" << u"\u0661\u0660"_qs << "72"
-                                                 << "Enter Numbers Only; focus SubjectSize; select";
+    QTest::newRow("en_US refuses Arabic digits") << "en_US" << "model" << u"\u0661\u0660"_qs << "72" << "Enter Numbers Only; focus SubjectSize; select";
     QTest::newRow("en_US as before") << "en_US" << "model" << "10" << "72" << "0.14 meters | 13.89 centimeters";
     QTest::newRow("de_DE as before") << "de_DE" << "scale" << "25" << "1,8" << "1/7,2";
 }

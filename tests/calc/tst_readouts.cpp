@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Named scales, millimeters and inch fractions, the nearest named scale and
 // the enlargement of a conversion.
+#include "ruleSupport.h"
 #include "calc/calculators.h"
 #include "calc/namedScales.h"
 #include "calc/readouts.h"
@@ -13,14 +14,9 @@
 #include <vector>
 
 using namespace pelvaro::calc;
+using namespace pelvaro::test;
 
 namespace {
-
-const NumberFormat english {"."};
-const NumberFormat german {","};
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double largest = std::numeric_limits<double>::max();
@@ -57,15 +53,10 @@ void tst_readouts::named_scales_come_in_two_titled_sections()
 
 void tst_readouts::named_scale_items_data()
 {
-    QTest::addColumn<int>("section");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("menuText");
-    QTest::addColumn<QString>("commaMenuText");
-    QTest::addColumn<QString>("boxText");
-    QTest::addColumn<QString>("commaBoxText");
+    addColumns<int, int, QString, QString, QString, QString>(
+        {"section", "index", "menuText", "commaMenuText", "boxText", "commaBoxText"});
     // A 20 m subject at that scale, metric display, '.' separator.
-    QTest::addColumn<QString>("meters");
-    QTest::addColumn<QString>("centimeters");
+    addColumns<QString, QString>({"meters", "centimeters"});
 
     struct Row {
         const char* menu;
@@ -85,18 +76,15 @@ void tst_readouts::named_scale_items_data()
             {"1/76.2  OO", "1/76,2  OO", "76.2", "76,2", "0.26 meters", "26.25 centimeters"},
             {"1/64  S", "1/64  S", "64", "64", "0.31 meters", "31.25 centimeters"},
             {"1/48  O (American)", "1/48  O (American)", "48", "48", "0.42 meters", "41.67 centimeters"},
-            {"1/43.5  O (British, European)", "1/43,5  O (British, European)", "43.5", "43,5", "0.46 meters",
-             "45.98 centimeters"},
+            {"1/43.5  O (British, European)", "1/43,5  O (British, European)", "43.5", "43,5", "0.46 meters", "45.98 centimeters"},
             {"1/32  Gauge 1", "1/32  Gauge 1", "32", "32", "0.62 meters", "62.5 centimeters"},
             {"1/22.5  G", "1/22,5  G", "22.5", "22,5", "0.89 meters", "88.89 centimeters"},
         },
         {
             {"1/700  ships (waterline)", "1/700  ships (waterline)", "700", "700", "0.03 meters", "2.86 centimeters"},
             {"1/350  ships", "1/350  ships", "350", "350", "0.06 meters", "5.71 centimeters"},
-            {"1/144  aircraft, airliners", "1/144  aircraft, airliners", "144", "144", "0.14 meters",
-             "13.89 centimeters"},
-            {"1/72  aircraft, armour, figures", "1/72  aircraft, armour, figures", "72", "72", "0.28 meters",
-             "27.78 centimeters"},
+            {"1/144  aircraft, airliners", "1/144  aircraft, airliners", "144", "144", "0.14 meters", "13.89 centimeters"},
+            {"1/72  aircraft, armour, figures", "1/72  aircraft, armour, figures", "72", "72", "0.28 meters", "27.78 centimeters"},
             {"1/48  aircraft", "1/48  aircraft", "48", "48", "0.42 meters", "41.67 centimeters"},
             {"1/35  armour, figures", "1/35  armour, figures", "35", "35", "0.57 meters", "57.14 centimeters"},
             {"1/32  aircraft, cars", "1/32  aircraft, cars", "32", "32", "0.62 meters", "62.5 centimeters"},
@@ -153,11 +141,7 @@ void tst_readouts::named_scale_items()
 
 void tst_readouts::length_readouts_data()
 {
-    QTest::addColumn<double>("working");
-    QTest::addColumn<bool>("imperial");
-    QTest::addColumn<bool>("comma");
-    QTest::addColumn<QString>("millimeters");
-    QTest::addColumn<QString>("feetAndInches");
+    addColumns<double, bool, bool, QString, QString>({"working", "imperial", "comma", "millimeters", "feetAndInches"});
 
     // Working lengths as the calculators hold them: centimeters or inches.
     QTest::newRow("10 m at 1/72") << 1000.0 / 72 << false << false << "138.89 mm" << "5 15/32 in";
@@ -233,10 +217,7 @@ void tst_readouts::length_readouts()
 
 void tst_readouts::nearest_named_scale_data()
 {
-    QTest::addColumn<double>("ratio");
-    QTest::addColumn<bool>("nToOne");
-    QTest::addColumn<bool>("comma");
-    QTest::addColumn<QString>("text");
+    addColumns<double, bool, bool, QString>({"ratio", "nToOne", "comma", "text"});
 
     const QString none = QStringLiteral("No common scale is near");
     QTest::newRow("1/90") << 90.0 << false << false << "Nearest common scale: 1/87 HO, 3.33% smaller";
@@ -299,27 +280,26 @@ void tst_readouts::every_listed_scale_reads_exactly()
 
 void tst_readouts::enlargement_of_a_conversion_data()
 {
-    QTest::addColumn<double>("current");
-    QTest::addColumn<double>("desired");
-    QTest::addColumn<bool>("comma");
-    QTest::addColumn<QString>("text");
+    addColumns<double, double, bool, QString>({"current", "desired", "comma", "text"});
+    const QString sameSize = u"Same size (100%)"_qs;
+    const QString none; // no factor to give
 
     QTest::newRow("1/72 to 1/48") << 72.0 << 48.0 << false << "Enlarge to 150%";
     QTest::newRow("1/48 to 1/72") << 48.0 << 72.0 << false << "Reduce to 66.67%";
     QTest::newRow("1/48 to 1/72, comma") << 48.0 << 72.0 << true << "Reduce to 66,67%";
     QTest::newRow("1/87 to 1/76.2, comma") << 87.0 << 76.2 << true << "Enlarge to 114,17%";
-    QTest::newRow("equal scales") << 72.0 << 72.0 << false << "Same size (100%)";
-    QTest::newRow("1/1 to 1/1") << 1.0 << 1.0 << false << "Same size (100%)";
-    QTest::newRow("rounds to 100%") << 100000.0 << 99999.99 << false << "Same size (100%)";
+    QTest::newRow("equal scales") << 72.0 << 72.0 << false << sameSize;
+    QTest::newRow("1/1 to 1/1") << 1.0 << 1.0 << false << sameSize;
+    QTest::newRow("rounds to 100%") << 100000.0 << 99999.99 << false << sameSize;
     QTest::newRow("just enlarges") << 100.0 << 99.99 << false << "Enlarge to 100.01%";
     QTest::newRow("just reduces") << 99.99 << 100.0 << false << "Reduce to 99.99%";
     QTest::newRow("half hundredth to even down") << 1.0 << 800.0 << false << "Reduce to 0.12%";
     QTest::newRow("half hundredth to even up") << 3.0 << 800.0 << false << "Reduce to 0.38%";
     QTest::newRow("current scale 0") << 0.0 << 72.0 << false << "Reduce to 0%";
     QTest::newRow("both negative") << -72.0 << -48.0 << false << "Enlarge to 150%";
-    QTest::newRow("negative factor") << -72.0 << 48.0 << false << "";
-    QTest::newRow("desired scale 0") << 72.0 << 0.0 << false << "";
-    QTest::newRow("both 0") << 0.0 << 0.0 << false << "";
+    QTest::newRow("negative factor") << -72.0 << 48.0 << false << none;
+    QTest::newRow("desired scale 0") << 72.0 << 0.0 << false << none;
+    QTest::newRow("both 0") << 0.0 << 0.0 << false << none;
     QTest::newRow("percentage beyond the doubles") << 1e307 << 0.1 << false << "Enlarge to 1E+310%";
     QTest::newRow("largest factor, comma") << largest << 1.0 << true << "Enlarge to 1,79769313486232E+310%";
 }
@@ -339,41 +319,25 @@ void tst_readouts::results_carry_their_readouts_data()
     // Model and Subject: size, unit index, scale; Scale: model, unit,
     // subject, unit, whole number; Conversion: value, unit, current, desired;
     // separated by spaces.
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("comma");
-    QTest::addColumn<QString>("shown");
+    addColumns<QString, bool, QString>({"typed", "comma", "shown"});
     // The result lines' tool-tip, its lines joined by '|', or the answer's.
     QTest::addColumn<QString>("readouts");
 
-    QTest::newRow("model, 10 m at 1/72") << "model" << "10 0 72" << false
-                                         << "0.14 meters | 13.89 centimeters" << "138.89 mm, 5 15/32 in";
-    QTest::newRow("model, a rivet at 1/48, imperial") << "model" << "0.1875 3 48" << false
-                                                      << "0 feet | 0 inches" << "0.0992 mm, less than 1/64 in";
-    QTest::newRow("model, comma") << "model" << "1,5 0 1" << true << "1,5 meters | 150 centimeters"
-                                  << "1500 mm, 4 ft 11 1/16 in";
-    QTest::newRow("subject, 25 cm at 1/72") << "subject" << "25 1 72" << false
-                                            << "18 meters | 1800 centimeters" << "18000 mm, 59 ft 21/32 in";
-    QTest::newRow("subject, 11.999 in at 1/1") << "subject" << "11.999 3 1" << false
-                                               << "1 foot | 12 inches" << "304.77 mm, 1 ft";
-    QTest::newRow("conversion, 1/72 to 1/48") << "conversion" << "10 1 72 48" << false
-                                              << "0.15 meters | 15 centimeters" << "150 mm, 5 29/32 in|Enlarge to 150%";
-    QTest::newRow("conversion, 1/48 to 1/72, comma") << "conversion" << "1 2 48 72" << true
-                                                     << "0,67 feet | 8 inches" << "203,2 mm, 8 in|Reduce to 66,67%";
-    QTest::newRow("conversion, scale 0 to 1/48") << "conversion" << "10 0 0 48" << false
-                                                 << "0 meters | 0 centimeters" << "0 mm, 0 in|Reduce to 0%";
-    QTest::newRow("conversion, negative scale") << "conversion" << "10 0 -72 48" << false
-                                                << "-15 meters | -1500 centimeters" << "-15000 mm, -49 ft 2 35/64 in";
+    QTest::newRow("model, 10 m at 1/72") << "model" << "10 0 72" << false << "0.14 meters | 13.89 centimeters" << "138.89 mm, 5 15/32 in";
+    QTest::newRow("model, a rivet at 1/48, imperial") << "model" << "0.1875 3 48" << false << "0 feet | 0 inches" << "0.0992 mm, less than 1/64 in";
+    QTest::newRow("model, comma") << "model" << "1,5 0 1" << true << "1,5 meters | 150 centimeters" << "1500 mm, 4 ft 11 1/16 in";
+    QTest::newRow("subject, 25 cm at 1/72") << "subject" << "25 1 72" << false << "18 meters | 1800 centimeters" << "18000 mm, 59 ft 21/32 in";
+    QTest::newRow("subject, 11.999 in at 1/1") << "subject" << "11.999 3 1" << false << "1 foot | 12 inches" << "304.77 mm, 1 ft";
+    QTest::newRow("conversion, 1/72 to 1/48") << "conversion" << "10 1 72 48" << false << "0.15 meters | 15 centimeters" << "150 mm, 5 29/32 in|Enlarge to 150%";
+    QTest::newRow("conversion, 1/48 to 1/72, comma") << "conversion" << "1 2 48 72" << true << "0,67 feet | 8 inches" << "203,2 mm, 8 in|Reduce to 66,67%";
+    QTest::newRow("conversion, scale 0 to 1/48") << "conversion" << "10 0 0 48" << false << "0 meters | 0 centimeters" << "0 mm, 0 in|Reduce to 0%";
+    QTest::newRow("conversion, negative scale") << "conversion" << "10 0 -72 48" << false << "-15 meters | -1500 centimeters" << "-15000 mm, -49 ft 2 35/64 in";
     // The nearest scale reads the ratio before the whole-number rounding.
-    QTest::newRow("scale 1/90") << "scale" << "20 1 18 0 1" << false << "1/90"
-                                << "Nearest common scale: 1/87 HO, 3.33% smaller";
-    QTest::newRow("scale 1/89.6 rounded to 1/90") << "scale" << "25 1 22.4 0 1" << false
-                                                  << "1/90" << "Nearest common scale: 1/87 HO, 2.9% smaller";
-    QTest::newRow("scale 1/76.2, comma") << "scale" << "1 1 0,762 0 0" << true << "1/76,2"
-                                         << "Exactly 1/76,2 OO";
-    QTest::newRow("scale 72/1") << "scale" << "72 0 1 0 1" << false << "72/1"
-                                << "No common scale is near";
-    QTest::newRow("scale 1/1") << "scale" << "1 0 1 0 1" << false << "1/1"
-                               << "No common scale is near";
+    QTest::newRow("scale 1/90") << "scale" << "20 1 18 0 1" << false << "1/90" << "Nearest common scale: 1/87 HO, 3.33% smaller";
+    QTest::newRow("scale 1/89.6 rounded to 1/90") << "scale" << "25 1 22.4 0 1" << false << "1/90" << "Nearest common scale: 1/87 HO, 2.9% smaller";
+    QTest::newRow("scale 1/76.2, comma") << "scale" << "1 1 0,762 0 0" << true << "1/76,2" << "Exactly 1/76,2 OO";
+    QTest::newRow("scale 72/1") << "scale" << "72 0 1 0 1" << false << "72/1" << "No common scale is near";
+    QTest::newRow("scale 1/1") << "scale" << "1 0 1 0 1" << false << "1/1" << "No common scale is near";
 }
 
 void tst_readouts::results_carry_their_readouts()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Numbers, units, result lines and the entry checks.
+#include "ruleSupport.h"
 #include "calc/checks.h"
 #include "calc/lengths.h"
 #include "calc/numbers.h"
@@ -10,15 +11,7 @@
 #include <limits>
 
 using namespace pelvaro::calc;
-
-namespace {
-
-const NumberFormat english {"."};
-const NumberFormat german {","};
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
+using namespace pelvaro::test;
 
 class tst_rules final : public QObject {
     Q_OBJECT
@@ -41,10 +34,7 @@ private slots:
 
 void tst_rules::parse_accepts_only_plain_decimal_numbers_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("germanSeparator");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<double>("value");
+    addColumns<QString, bool, bool, double>({"text", "germanSeparator", "accepted", "value"});
 
     QTest::newRow("whole") << "72" << false << true << 72.0;
     QTest::newRow("decimal") << "0.5" << false << true << 0.5;
@@ -57,8 +47,8 @@ void tst_rules::parse_accepts_only_plain_decimal_numbers_data()
     QTest::newRow("plus sign") << "+4" << false << true << 4.0;
     QTest::newRow("minus sign") << "-72" << false << true << -72.0;
     QTest::newRow("blanks around") << " \t12.5\t " << false << true << 12.5;
-    QTest::newRow("no-break spaces around") << QString::fromUtf8("\u00a012.5\u00a0") << false << true << 12.5;
-    QTest::newRow("no-break space among blanks") << QString::fromUtf8(" \u00a0\t7\t\u00a0 ") << false << true << 7.0;
+    QTest::newRow("no-break spaces around") << "\u00a012.5\u00a0" << false << true << 12.5;
+    QTest::newRow("no-break space among blanks") << " \u00a0\t7\t\u00a0 " << false << true << 7.0;
     QTest::newRow("zero") << "0" << false << true << 0.0;
     QTest::newRow("underflow reads as zero") << "1e-400" << false << true << 0.0;
     QTest::newRow("largest double") << "1.7976931348623157e308" << false << true << std::numeric_limits<double>::max();
@@ -69,9 +59,9 @@ void tst_rules::parse_accepts_only_plain_decimal_numbers_data()
     QTest::newRow("one blank") << " " << false << false << 0.0;
     QTest::newRow("letters after digits") << "12abc" << false << false << 0.0;
     QTest::newRow("blank inside") << "1 2" << false << false << 0.0;
-    QTest::newRow("no-break space inside") << QString::fromUtf8("1\u00a02") << false << false << 0.0;
-    QTest::newRow("no-break space alone") << QString::fromUtf8("\u00a0") << false << false << 0.0;
-    QTest::newRow("narrow no-break space is no blank") << QString::fromUtf8("\u202f5") << false << false << 0.0;
+    QTest::newRow("no-break space inside") << "1\u00a02" << false << false << 0.0;
+    QTest::newRow("no-break space alone") << "\u00a0" << false << false << 0.0;
+    QTest::newRow("narrow no-break space is no blank") << "\u202f5" << false << false << 0.0;
     QTest::newRow("trailing line break") << "10\n" << false << false << 0.0;
     QTest::newRow("line break inside") << "1\n0" << false << false << 0.0;
     QTest::newRow("separator alone") << "." << false << false << 0.0;
@@ -93,7 +83,7 @@ void tst_rules::parse_accepts_only_plain_decimal_numbers_data()
     QTest::newRow("currency") << "$5" << false << false << 0.0;
     QTest::newRow("trailing minus") << "5-" << false << false << 0.0;
     QTest::newRow("credits phrase") << "kestrune" << false << false << 0.0;
-    QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0665") << false << false << 0.0;
+    QTest::newRow("arabic-indic digit") << "\u0665" << false << false << 0.0;
 }
 
 void tst_rules::parse_accepts_only_plain_decimal_numbers()
@@ -124,9 +114,7 @@ void tst_rules::parse_keeps_the_sign_of_an_underflow()
 
 void tst_rules::round_halves_to_even_as_written_data()
 {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("places");
-    QTest::addColumn<double>("rounded");
+    addColumns<double, int, double>({"value", "places", "rounded"});
 
     QTest::newRow("0.125 even down") << 0.125 << 2 << 0.12;
     QTest::newRow("0.375 even up") << 0.375 << 2 << 0.38;
@@ -169,9 +157,7 @@ void tst_rules::round_halves_to_even_as_written()
 
 void tst_rules::number_text_data()
 {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<bool>("germanSeparator");
-    QTest::addColumn<QString>("text");
+    addColumns<double, bool, QString>({"value", "germanSeparator", "text"});
 
     QTest::newRow("two decimals") << 13.89 << false << "13.89";
     QTest::newRow("below one") << 0.14 << false << "0.14";
@@ -182,12 +168,12 @@ void tst_rules::number_text_data()
     QTest::newRow("negative zero") << -0.0 << false << "0";
     QTest::newRow("german comma") << 13.89 << true << "13,89";
     QTest::newRow("german whole") << 1000.0 << true << "1000";
+    QTest::newRow("negative exponent form") << -2.5e300 << false << "-2.5E+300";
     QTest::newRow("fifteen digits") << 123456789012345.0 << false << "123456789012345";
     QTest::newRow("fifteen significant with decimals") << 1234567890123.45 << false << "1234567890123.45";
     QTest::newRow("1e15 in exponent form") << 1e15 << false << "1E+15";
     QTest::newRow("1e20") << 1e20 << false << "1E+20";
     QTest::newRow("1.5e16") << 1.5e16 << false << "1.5E+16";
-    QTest::newRow("negative exponent form") << -2.5e300 << false << "-2.5E+300";
     QTest::newRow("german exponent form") << 1.5e16 << true << "1,5E+16";
     QTest::newRow("at most fifteen digits") << 0.1 + 0.2 << false << "0.3";
 }
@@ -202,11 +188,7 @@ void tst_rules::number_text()
 
 void tst_rules::unit_conversions_data()
 {
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<double>("number");
-    QTest::addColumn<double>("working");
-    QTest::addColumn<double>("centimeters");
-    QTest::addColumn<bool>("metric");
+    addColumns<int, double, double, double, bool>({"unit", "number", "working", "centimeters", "metric"});
 
     QTest::newRow("1 meter") << 0 << 1.0 << 100.0 << 100.0 << true;
     QTest::newRow("1 centimeter") << 1 << 1.0 << 1.0 << 1.0 << true;
@@ -231,25 +213,21 @@ void tst_rules::unit_conversions()
 
 void tst_rules::result_lines_data()
 {
-    QTest::addColumn<double>("working");
-    QTest::addColumn<bool>("metricEntry");
-    QTest::addColumn<bool>("metricDisplay");
-    QTest::addColumn<QString>("line0");
-    QTest::addColumn<QString>("line1");
+    addColumns<double, bool, bool, QString, QString>({"working", "metricEntry", "metricDisplay", "line0", "line1"});
 
     QTest::newRow("10 m at 1/72, metric") << 1000.0 / 72 << true << true << "0.14 meters" << "13.89 centimeters";
     QTest::newRow("10 m at 1/72, imperial") << 1000.0 / 72 << true << false << "0.46 feet" << "5.47 inches";
     QTest::newRow("12.5 cm, half to even") << 12.5 << true << true << "0.12 meters" << "12.5 centimeters";
     QTest::newRow("100 cm") << 100.0 << true << true << "1 meter" << "100 centimeters";
     QTest::newRow("99.6 cm rounds to singular") << 99.6 << true << true << "1 meter" << "99.6 centimeters";
-    QTest::newRow("30.48 cm, imperial") << 30.48 << true << false << "1 foot" << "12 inches";
-    QTest::newRow("12 in, metric") << 12.0 << false << true << "0.3 meters" << "30.48 centimeters";
-    QTest::newRow("2.5 in, imperial") << 2.5 << false << false << "0.21 feet" << "2.5 inches";
-    QTest::newRow("0 cm, plural") << 0.0 << true << true << "0 meters" << "0 centimeters";
-    QTest::newRow("0 in, plural") << 0.0 << false << false << "0 feet" << "0 inches";
     QTest::newRow("2.54 cm, singular inch only") << 2.54 << true << false << "0.08 feet" << "1 inch";
     QTest::newRow("-1 m is plural") << -100.0 << true << true << "-1 meters" << "-100 centimeters";
+    QTest::newRow("0 cm, plural") << 0.0 << true << true << "0 meters" << "0 centimeters";
+    QTest::newRow("0 in, plural") << 0.0 << false << false << "0 feet" << "0 inches";
     QTest::newRow("tiny negative is 0") << -0.001 << true << true << "0 meters" << "0 centimeters";
+    QTest::newRow("12 in, metric") << 12.0 << false << true << "0.3 meters" << "30.48 centimeters";
+    QTest::newRow("2.5 in, imperial") << 2.5 << false << false << "0.21 feet" << "2.5 inches";
+    QTest::newRow("30.48 cm, imperial") << 30.48 << true << false << "1 foot" << "12 inches";
 }
 
 void tst_rules::result_lines()
@@ -267,8 +245,7 @@ void tst_rules::result_lines()
 
 void tst_rules::credits_phrase_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("matches");
+    addColumns<QString, bool>({"text", "matches"});
 
     QTest::newRow("maker") << "kestrune" << true;
     QTest::newRow("maker in capitals") << "KESTRUNE" << true;

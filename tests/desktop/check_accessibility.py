@@ -16,29 +16,14 @@ and shown. Run it inside a
 private session bus (dbus-run-session). Exit status 0 when all holds.
 """
 
-import atexit
-import os
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
 
-from check_desktop import CheckFailed, Desktop, menu_opened, poll, run, visible_window
-
-# Qt joins the accessibility bus only when asked, or when a screen reader runs.
-os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-# The bus's launcher, started by this session's bus, keeps its socket under
-# XDG_RUNTIME_DIR: without one of its own, every run on the machine would
-# share ~/.cache/at-spi/bus. Set before pyatspi asks for the bus.
-RUNTIME = tempfile.mkdtemp(prefix="pelvaro-a11y-")
-atexit.register(shutil.rmtree, RUNTIME, True)
-os.environ["XDG_RUNTIME_DIR"] = RUNTIME
-run("dbus-update-activation-environment", "XDG_RUNTIME_DIR")
+from check_desktop import CheckFailed, poll, run, visible_window
+# Readies the session's accessibility bus before pyatspi loads.
+from screen_reader import WINDOW_ROLES, application, descendants, do_steps, focused, has_state, main_of, named, \
+    open_by_keys, open_model, press_menu, result_lines, selection, text_of, top_level
 
 import pyatspi  # noqa: E402
-
-WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG}
 
 # One row a calculator. `steps` are what the user does, in order:
 #   ("type", text)      real keystrokes into the focused control
@@ -49,171 +34,34 @@ WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG}
 # text, the name of the control that then has the focus and whether its
 # whole text is selected.
 CALCULATORS = [
-    {
-        "menu": "Model",
-        "letter": "m",
-        "window": "Model",
-        "first": "Subject Size",
-        "steps": [("type", "40"), ("key", "Tab"), ("key", "Down"), ("key", "Down"),
-                  ("key", "alt+m"), ("type", "48"), ("key", "alt+d"), ("key", "alt+c")],
-        "checked": {"feet": True, "Display result in metric": False},
-        "results": ["0.83 feet", "10 inches"],
-        "failure": [("key", "alt+s"), ("key", "ctrl+a"), ("type", "12abc"), ("key", "alt+c")],
-        "alert": "Enter Numbers Only",
-        "focus": "Subject Size",
-        "selected": "12abc",
-    },
-    {
-        "menu": "Subject",
-        "letter": "u",
-        "window": "Subject",
-        "first": "Model Size",
-        "steps": [("type", "1"), ("click", "feet"), ("key", "alt+m"), ("type", "72"), ("key", "alt+c")],
-        "checked": {"feet": True, "Display result in metric": True},
-        "results": ["21.95 meters", "2194.56 centimeters"],
-        "failure": [("key", "alt+m"), ("key", "ctrl+a"), ("key", "BackSpace"), ("key", "alt+c")],
-        "alert": "Enter the Model's Scale",
-        "focus": "Model Scale",
-        "selected": "",
-    },
-    {
-        "menu": "Scale",
-        "letter": "s",
-        "window": "Scale",
-        "first": "Model Size",
-        "steps": [("type", "25"), ("click", "centimeters"), ("key", "alt+u"), ("type", "1.8"),
-                  ("key", "alt+r"), ("key", "alt+c")],
-        "checked": {"centimeters": True, "Round scale to whole number": False},
-        "results": ["1/7.2"],
-        "failure": [("key", "alt+u"), ("key", "ctrl+a"), ("type", "1,8"), ("key", "alt+c")],
-        "alert": "Enter Numbers Only",
-        "focus": "Subject Size",
-        "selected": "1,8",
-    },
-    {
-        "menu": "Scale Conversion",
-        "letter": "o",
-        "window": "Scale Conversion",
-        "first": "Current Value",
-        "steps": [("type", "10"), ("key", "alt+r"), ("type", "72"), ("key", "Tab"), ("type", "48"),
-                  ("key", "alt+d"), ("key", "alt+c")],
-        "checked": {"meters": True, "Display result in metric": False},
-        "results": ["49.21 feet", "590.55 inches"],
-        "failure": [("key", "alt+u"), ("key", "ctrl+a"), ("type", "-10"), ("key", "alt+c")],
-        "alert": "Cannot compute negative sizes",
-        "focus": None,
-        "selected": None,
-    },
+    {"window": "Model", "letter": "m", "first": "Subject Size",
+     "steps": [("type", "40"), ("key", "Tab"), ("key", "Down"), ("key", "Down"),
+               ("key", "alt+m"), ("type", "48"), ("key", "alt+d"), ("key", "alt+c")],
+     "checked": {"feet": True, "Display result in metric": False}, "results": ["0.83 feet", "10 inches"],
+     "failure": [("key", "alt+s"), ("key", "ctrl+a"), ("type", "12abc"), ("key", "alt+c")],
+     "alert": "Enter Numbers Only", "focus": "Subject Size", "selected": "12abc"},
+    {"window": "Subject", "letter": "u", "first": "Model Size",
+     "steps": [("type", "1"), ("click", "feet"), ("key", "alt+m"), ("type", "72"), ("key", "alt+c")],
+     "checked": {"feet": True, "Display result in metric": True}, "results": ["21.95 meters", "2194.56 centimeters"],
+     "failure": [("key", "alt+m"), ("key", "ctrl+a"), ("key", "BackSpace"), ("key", "alt+c")],
+     "alert": "Enter the Model's Scale", "focus": "Model Scale", "selected": ""},
+    {"window": "Scale", "letter": "s", "first": "Model Size",
+     "steps": [("type", "25"), ("click", "centimeters"), ("key", "alt+u"), ("type", "1.8"),
+               ("key", "alt+r"), ("key", "alt+c")],
+     "checked": {"centimeters": True, "Round scale to whole number": False}, "results": ["1/7.2"],
+     "failure": [("key", "alt+u"), ("key", "ctrl+a"), ("type", "1,8"), ("key", "alt+c")],
+     "alert": "Enter Numbers Only", "focus": "Subject Size", "selected": "1,8"},
+    {"window": "Scale Conversion", "letter": "o", "first": "Current Value",
+     "steps": [("type", "10"), ("key", "alt+r"), ("type", "72"), ("key", "Tab"), ("type", "48"),
+               ("key", "alt+d"), ("key", "alt+c")],
+     "checked": {"meters": True, "Display result in metric": False}, "results": ["49.21 feet", "590.55 inches"],
+     "failure": [("key", "alt+u"), ("key", "ctrl+a"), ("type", "-10"), ("key", "alt+c")],
+     "alert": "Cannot compute negative sizes", "focus": None, "selected": None},
 ]
 
 
-def descendants(node):
-    """Every accessible below `node`, depth first."""
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def has_state(node, state):
-    return node.getState().contains(state)
-
-
-def named(node, name, role=None):
-    """The showing descendant of `node` with that name (and role), or None."""
-    for child in descendants(node):
-        if child.name == name and (role is None or child.getRole() == role) and has_state(child, pyatspi.STATE_SHOWING):
-            return child
-    return None
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and any(w is not None and w.name == "Pelvaro" for w in app):
-            return app
-    return None
-
-
-def top_level(app, name, roles):
-    for window in app:
-        if window is not None and window.name == name and window.getRole() in roles:
-            return window
-    return None
-
-
-def focused(node):
-    for child in descendants(node):
-        if has_state(child, pyatspi.STATE_FOCUSED) and child.getRole() != pyatspi.ROLE_FRAME:
-            return child
-    return None
-
-
-def selection(node):
-    """The selected text of a text control, "" when nothing is."""
-    text = node.queryText()
-    if text.getNSelections() == 0:
-        return ""
-    start, end = text.getSelection(0)
-    return text.getText(start, end)
-
-
-def result_lines(window):
-    """The labels that show a result, told by their descriptions: their fixed
-    words, and after a colon what a result adds."""
-    return [c for c in descendants(window) if c.getRole() == pyatspi.ROLE_LABEL
-            and c.description.split(":")[0] in ("Result in the larger unit", "Result in the smaller unit", "Scale answer")]
-
-
-def press_menu(frame, menu, command):
-    """Presses a menu command by its accessibility action, as a screen
-    reader user would from the menu bar."""
-    bar = next(c for c in frame if c is not None and c.getRole() == pyatspi.ROLE_MENU_BAR)
-    title = next(c for c in bar if c.name == menu)
-    item = named_any(title, command, pyatspi.ROLE_MENU_ITEM)
-    action = item.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        raise CheckFailed(f"the menu item {command} offers {names}, no Press")
-    action.doAction(names.index("Press"))
-
-
-def named_any(node, name, role):
-    for child in descendants(node):
-        if child.name == name and child.getRole() == role:
-            return child
-    raise CheckFailed(f"no {pyatspi.Role(role)} named {name!r} under {node.name!r}")
-
-
-def do_steps(window, steps):
-    for kind, value in steps:
-        if kind == "type":
-            run("xdotool", "type", "--delay", "30", "--", value)
-        elif kind == "key":
-            run("xdotool", "key", "--clearmodifiers", value)
-        else:
-            target = poll(f"the control {value!r}", lambda: named(window, value))
-            extents = target.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            run("xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2),
-                str(extents.y + extents.height // 2), "click", "1")
-
-
-def open_by_keys(desktop, row, first):
-    """Calculate > the row's command by its access keys: Alt+C from the bare
-    frame, F10 and C over a calculator, whose button keeps Alt+C."""
-    if first:
-        run("xdotool", "key", "--clearmodifiers", "alt+c")
-    else:
-        run("xdotool", "key", "--clearmodifiers", "F10")
-        run("xdotool", "key", "c")
-    if not menu_opened(desktop):
-        raise CheckFailed("the Calculate menu did not open")
-    run("xdotool", "key", row["letter"])
-
-
 def check_calculator(desktop, app, frame, row, first):
-    open_by_keys(desktop, row, first)
+    open_by_keys(desktop, row["letter"], first)
     window = poll(f"the {row['window']} window", lambda: named(frame, row["window"], pyatspi.ROLE_FRAME))
     entry = poll(f"the focus in {row['first']!r}", lambda: (f := focused(window)) and f.name == row["first"] and f)
     print(f"{row['window']}: opened, the focus in {entry.name!r}")
@@ -252,7 +100,7 @@ def check_calculator(desktop, app, frame, row, first):
     # The same command again only brings the window forward: the focus where
     # it was, the results as they were.
     shown = [c.name for c in result_lines(window)]
-    open_by_keys(desktop, row, False)
+    open_by_keys(desktop, row["letter"], False)
     control = poll("the focus back in the window", lambda: focused(window))
     if row["focus"] is not None and control.name != row["focus"]:
         raise CheckFailed(f"{row['window']}: opened again, the focus is in {control.name!r}, not {row['focus']!r}")
@@ -277,16 +125,10 @@ def check_instructions(app, frame):
 def check_keypad_in_a_comma_locale(desktop):
     """The keypad's decimal key of a US keyboard, in a German locale, types
     the comma that the entries read; the result is written with one too."""
-    poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
-    app = poll("the program on the accessibility bus", application, timeout=20)
-    frame = top_level(app, "Pelvaro", WINDOW_ROLES)
-    row = CALCULATORS[0]
-    open_by_keys(desktop, row, True)
-    window = poll("the Model window", lambda: named(frame, "Model", pyatspi.ROLE_FRAME))
-    size = poll("the focus in the size", lambda: (f := focused(window)) and f.name == row["first"] and f)
+    _, _, window, size = open_model(desktop)
     do_steps(window, [("type", "1"), ("key", "KP_Decimal"), ("type", "5"), ("key", "alt+m"), ("type", "1"),
                       ("key", "alt+c")])
-    typed = size.queryText().getText(0, -1)
+    typed = text_of(size)
     if typed != "1,5":
         raise CheckFailed(f"the keypad typed {typed!r} in a German locale, not '1,5'")
     want = ["1,5 meters", "150 centimeters"]
@@ -299,19 +141,13 @@ def check_own_digits_in_an_arabic_locale(desktop):
     keys in an Arabic locale, read as 12.5 meters; the result comes back in
     the same digits and separator. Then Alt+D and Alt+C with no pause
     between them: the result follows the new display choice."""
-    poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
-    app = poll("the program on the accessibility bus", application, timeout=20)
-    frame = top_level(app, "Pelvaro", WINDOW_ROLES)
-    row = CALCULATORS[0]
-    open_by_keys(desktop, row, True)
-    window = poll("the Model window", lambda: named(frame, "Model", pyatspi.ROLE_FRAME))
-    size = poll("the focus in the size", lambda: (f := focused(window)) and f.name == row["first"] and f)
+    app, _, window, size = open_model(desktop)
     # xdotool types a letter no key has by mapping a spare key to it for a
     # moment; on a busy machine a letter is sometimes lost on the way, so a
     # wrong text is typed again.
     for attempt in range(3):
         do_steps(window, [("key", "ctrl+a"), ("key", "Delete"), ("type", "\u0661\u0662\u066b\u0665")])
-        typed = size.queryText().getText(0, -1)
+        typed = text_of(size)
         if typed == "\u0661\u0662\u066b\u0665":
             break
     else:
@@ -355,25 +191,8 @@ def check(desktop):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    # A timeout's SIGTERM still stops the X server and the program.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    try:
-        with Desktop(sys.argv[1], "") as desktop:
-            check(desktop)
-        with Desktop(sys.argv[1], "", {"LC_ALL": "de_DE.UTF-8"}) as desktop:
-            check_keypad_in_a_comma_locale(desktop)
-        with Desktop(sys.argv[1], "", {"LC_ALL": "ar_EG.UTF-8"}) as desktop:
-            check_own_digits_in_an_arabic_locale(desktop)
-    except CheckFailed as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
-    except subprocess.CalledProcessError as failure:
-        print(f"FAIL: {failure}: {failure.stderr}", file=sys.stderr)
-        return 1
-    return 0
+    return main_of(__doc__, (check, None), (check_keypad_in_a_comma_locale, "de_DE.UTF-8"),
+                   (check_own_digits_in_an_arabic_locale, "ar_EG.UTF-8"))
 
 
 if __name__ == "__main__":

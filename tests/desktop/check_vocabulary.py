@@ -15,21 +15,14 @@ the result in millimeters and in feet and inches. Run it inside a private
 session bus (dbus-run-session). Exit status 0 when all holds.
 """
 
-import signal
 import subprocess
 import sys
 
-from check_accessibility import CALCULATORS, application, focused, named, open_by_keys, result_lines, top_level, \
-    WINDOW_ROLES
-from check_desktop import CheckFailed, Desktop, poll, run, visible_window
-
-import pyatspi  # noqa: E402  (check_accessibility has readied the bus)
+from check_desktop import CheckFailed, key, poll, run
+# Readies the session's accessibility bus before pyatspi loads.
+from screen_reader import focused, main_of, open_model, result_lines, text_of
 
 HO_PLACE = 4  # 1/87 HO among the Railways; the first is selected as the submenu opens
-
-
-def key(*keys):
-    run("xdotool", "key", "--clearmodifiers", *keys)
 
 
 def menus_open():
@@ -39,10 +32,6 @@ def menus_open():
     except subprocess.CalledProcessError:
         windows = []
     return len(windows) - 1
-
-
-def text_of(node):
-    return node.queryText().getText(0, -1)
 
 
 def open_common_scales(opening):
@@ -62,13 +51,7 @@ def open_common_scales(opening):
 
 
 def check(desktop):
-    poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
-    app = poll("the program on the accessibility bus", application, timeout=20)
-    frame = top_level(app, "Pelvaro", WINDOW_ROLES)
-    row = CALCULATORS[0]
-    open_by_keys(desktop, row, True)
-    window = poll("the Model window", lambda: named(frame, "Model", pyatspi.ROLE_FRAME))
-    poll("the focus in the size", lambda: (f := focused(window)) and f.name == row["first"])
+    _, _, window, _ = open_model(desktop)
     run("xdotool", "type", "--delay", "30", "20")
     key("alt+m")
     box = poll("the focus in the scale box", lambda: (f := focused(window)) and f.name == "Model Scale" and f)
@@ -109,20 +92,7 @@ def check(desktop):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    try:
-        with Desktop(sys.argv[1], "") as desktop:
-            check(desktop)
-    except CheckFailed as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
-    except subprocess.CalledProcessError as failure:
-        print(f"FAIL: {failure}: {failure.stderr}", file=sys.stderr)
-        return 1
-    return 0
+    return main_of(__doc__, (check, None))
 
 
 if __name__ == "__main__":

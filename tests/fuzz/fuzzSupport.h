@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -109,40 +110,40 @@ inline Reading readReference(std::string_view text, std::string_view separator)
     while (const std::size_t n = blankSuffix(text))
         text.remove_suffix(n);
 
-    std::string c;
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        c += text[i++];
-    int digits = 0;
-    bool point = false;
-    for (;;) {
-        if (i < text.size() && digit(text[i])) {
-            c += text[i++];
-            ++digits;
-        } else if (!point && text.substr(i).starts_with(separator)) {
-            c += '.';
-            i += separator.size();
-            point = true;
-        } else {
-            break;
-        }
+    // The grammar checked part by part, where the program scans the text
+    // once: a sign, then the mantissa before any exponent, split at the
+    // separator into whole and fraction digits, then the exponent.
+    const auto allDigits = [&](std::string_view t) { return std::ranges::all_of(t, digit); };
+    std::string_view rest = text;
+    if (rest.starts_with('+') || rest.starts_with('-'))
+        rest.remove_prefix(1);
+    const std::size_t exponentAt = rest.find_first_of("eE");
+    const std::string_view mantissa = rest.substr(0, exponentAt);
+    std::string_view whole = mantissa;
+    std::string_view fraction;
+    const std::size_t separatorAt = separator.empty() ? std::string_view::npos : mantissa.find(separator);
+    if (separatorAt != std::string_view::npos) {
+        whole = mantissa.substr(0, separatorAt);
+        fraction = mantissa.substr(separatorAt + separator.size());
     }
-    if (digits == 0)
+    if (whole.empty() && fraction.empty())
         return {};
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        c += text[i++];
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            c += text[i++];
-        int exponentDigits = 0;
-        while (i < text.size() && digit(text[i])) {
-            c += text[i++];
-            ++exponentDigits;
-        }
-        if (exponentDigits == 0)
+    if (!allDigits(whole) || !allDigits(fraction))
+        return {};
+    if (exponentAt != std::string_view::npos) {
+        std::string_view exponent = rest.substr(exponentAt + 1);
+        if (exponent.starts_with('+') || exponent.starts_with('-'))
+            exponent.remove_prefix(1);
+        if (exponent.empty() || !allDigits(exponent))
             return {};
     }
-    if (i != text.size())
-        return {};
+    // What strtod reads: the same text with a point for the separator.
+    std::string c(text.substr(0, text.size() - rest.size()));
+    c += whole;
+    if (separatorAt != std::string_view::npos)
+        c += '.';
+    c += fraction;
+    c += rest.substr(mantissa.size());
     errno = 0;
     const double value = std::strtod(c.c_str(), nullptr);
     return {std::isfinite(value), value};
@@ -296,17 +297,28 @@ inline Verdict withPointCaptions(Verdict verdict, std::string_view separator)
     return verdict;
 }
 
-// The same entries typed with "." instead of the separator give the same
-// verdict, captions written with "." instead.
-template <class Entries, class Swap>
-void requireSeparatorSwapAgrees(const Verdict& verdict, const Entries& entries, const NumberFormat& format,
-                                Verdict (*compute)(const Entries&, const NumberFormat&), Swap swapEntries)
+// The texts a window's entries hold, each one a user types.
+inline std::array<std::string*, 3> texts(ScaledLengthEntries& e) { return {&e.size, &e.scale.normal, &e.scale.inverted}; }
+inline std::array<std::string*, 2> texts(ScaleEntries& e) { return {&e.modelSize, &e.subjectSize}; }
+inline std::array<std::string*, 3> texts(ConversionEntries& e) { return {&e.current, &e.currentScale, &e.desiredScale}; }
+
+// The verdict on the entries; and the same entries typed with "." instead of
+// the separator must give the same verdict, captions written with "."
+// instead.
+template <class Entries>
+Verdict computeAlikeWithPoint(Verdict (*compute)(const Entries&, const NumberFormat&), const Entries& entries,
+                              const NumberFormat& format)
 {
+    const Verdict verdict = compute(entries, format);
     if (format.decimalSeparator == ".")
-        return;
-    const Verdict withPoint = compute(swapEntries(entries, format.decimalSeparator), NumberFormat {"."});
+        return verdict;
+    Entries withPointEntries = entries;
+    for (std::string* text : texts(withPointEntries))
+        *text = swapSeparator(*text, format.decimalSeparator);
+    const Verdict withPoint = compute(withPointEntries, NumberFormat {"."});
     require(withPointCaptions(verdict, format.decimalSeparator) == withPoint, "same verdict with the separator swapped",
             describe(verdict) + " against " + describe(withPoint));
+    return verdict;
 }
 
 // The lower case of a whole text is a credits phrase: A to Z, and the two
@@ -342,6 +354,29 @@ inline std::optional<Verdict> entryChecks(std::string_view text, Control control
     if (!readReference(text, separator).number)
         return FailedCheck {std::string(message::numbersOnly), control, true};
     return std::nullopt;
+}
+
+// One entry of a window in its check order, and what its failing shows.
+struct CheckedEntry {
+    std::string_view text;
+    Control control;
+    std::string_view missing;
+    bool negativeCheck;
+    const char* property;
+};
+
+// Requires the verdict of the first of `order` that fails its checks, and
+// says whether one did; the later entries are then not looked at.
+inline bool requireFirstFailedCheck(const Verdict& verdict, std::string_view separator,
+                                    std::initializer_list<CheckedEntry> order)
+{
+    for (const CheckedEntry& entry : order) {
+        if (auto failed = entryChecks(entry.text, entry.control, entry.missing, entry.negativeCheck, separator)) {
+            requireVerdict(verdict, *failed, entry.property);
+            return true;
+        }
+    }
+    return false;
 }
 
 // A caption "<number><suffix>" or a side of a scale answer: its number, read
@@ -549,6 +584,24 @@ inline void requireTieLine(const Verdict& verdict, std::uint64_t m, std::string_
     const double shown = shownNumber(line1.substr(0, line1.find(' ')), separator, "tie");
     require(shown == evenNeighbour(m, 2), "a tie at the hundredth rounds to the even neighbour",
             entries + " -> " + quoted(line1));
+}
+
+// One input to a target: the format and the window's entries decoded from
+// it (its choices by `consumeChoices`, then its texts in turn) and checked,
+// then a tie drawn from the same bytes.
+template <class Entries>
+int checkInput(const std::uint8_t* data, std::size_t size, Entries (*consumeChoices)(FuzzedDataProvider&),
+               void (*check)(const Entries&, const NumberFormat&), void (*checkTie)(TieMaker&, const NumberFormat&))
+{
+    FuzzedDataProvider in(data, size);
+    const NumberFormat format = consumeFormat(in);
+    Entries entries = consumeChoices(in);
+    for (std::string* text : texts(entries))
+        *text = consumeEntry(in);
+    check(entries, format);
+    TieMaker tie(data, size);
+    checkTie(tie, format);
+    return 0;
 }
 
 } // namespace pelvaro::fuzz

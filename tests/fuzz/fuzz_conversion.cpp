@@ -7,36 +7,20 @@ using namespace pelvaro::fuzz;
 
 namespace {
 
-ConversionEntries swapConversion(ConversionEntries e, std::string_view separator)
-{
-    e.current = swapSeparator(e.current, separator);
-    e.currentScale = swapSeparator(e.currentScale, separator);
-    e.desiredScale = swapSeparator(e.desiredScale, separator);
-    return e;
-}
-
 void check(const ConversionEntries& e, const NumberFormat& format)
 {
     const std::string_view separator = format.decimalSeparator;
-    const Verdict verdict = computeConversion(e, format);
-    requireSeparatorSwapAgrees(verdict, e, format, computeConversion, swapConversion);
+    const Verdict verdict = computeAlikeWithPoint(computeConversion, e, format);
 
     if (creditsReference(e.current)) {
         requireVerdict(verdict, Credits {{Control::Current}, Control::Current}, "a credits phrase fires the credits");
         return;
     }
-    if (auto failed = entryChecks(e.current, Control::Current, message::currentValue, true, separator)) {
-        requireVerdict(verdict, *failed, "the measured value's checks come first");
+    if (requireFirstFailedCheck(verdict, separator,
+                                {{e.current, Control::Current, message::currentValue, true, "the measured value's checks come first"},
+                                 {e.currentScale, Control::Scale, message::currentScale, false, "then the current scale's"},
+                                 {e.desiredScale, Control::Scale2, message::desiredScale, false, "then the desired scale's"}}))
         return;
-    }
-    if (auto failed = entryChecks(e.currentScale, Control::Scale, message::currentScale, false, separator)) {
-        requireVerdict(verdict, *failed, "then the current scale's");
-        return;
-    }
-    if (auto failed = entryChecks(e.desiredScale, Control::Scale2, message::desiredScale, false, separator)) {
-        requireVerdict(verdict, *failed, "then the desired scale's");
-        return;
-    }
 
     const long double current = readReference(e.currentScale, separator).value;
     const long double desired = readReference(e.desiredScale, separator).value;
@@ -75,20 +59,16 @@ void checkTie(TieMaker& tie, const NumberFormat& format)
                    e.current + " from 1/" + e.currentScale + " to 1/" + e.desiredScale);
 }
 
+// The window's choices, in an input's order (a braced list is evaluated in
+// order); checkInput decodes its texts after them.
+ConversionEntries consumeConversion(FuzzedDataProvider& in)
+{
+    return {.unit = consumeUnit(in), .metricDisplay = in.ConsumeBool()};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzedDataProvider in(data, size);
-    const NumberFormat format = consumeFormat(in);
-    ConversionEntries e;
-    e.unit = consumeUnit(in);
-    e.metricDisplay = in.ConsumeBool();
-    e.current = consumeEntry(in);
-    e.currentScale = consumeEntry(in);
-    e.desiredScale = consumeEntry(in);
-    check(e, format);
-    TieMaker tie(data, size);
-    checkTie(tie, format);
-    return 0;
+    return checkInput(data, size, consumeConversion, check, checkTie);
 }

@@ -20,32 +20,21 @@ double centimeters(double number, LengthUnit unit)
     return number * 2.54;
 }
 
-ScaleEntries swapScale(ScaleEntries e, std::string_view separator)
-{
-    e.modelSize = swapSeparator(e.modelSize, separator);
-    e.subjectSize = swapSeparator(e.subjectSize, separator);
-    return e;
-}
-
 void check(const ScaleEntries& e, const NumberFormat& format)
 {
     const std::string_view separator = format.decimalSeparator;
-    const Verdict verdict = computeScale(e, format);
-    requireSeparatorSwapAgrees(verdict, e, format, computeScale, swapScale);
+    const Verdict verdict = computeAlikeWithPoint(computeScale, e, format);
 
     if (creditsReference(e.subjectSize) || creditsReference(e.modelSize)) {
         requireVerdict(verdict, Credits {{Control::SubjectSize, Control::ModelSize, Control::ScaleAnswer}, Control::ModelSize},
                        "a credits phrase in either entry fires the credits");
         return;
     }
-    if (auto failed = entryChecks(e.modelSize, Control::ModelSize, message::modelSize, false, separator)) {
-        requireVerdict(verdict, *failed, "the model entry's checks come first");
+    if (requireFirstFailedCheck(
+            verdict, separator,
+            {{e.modelSize, Control::ModelSize, message::modelSize, false, "the model entry's checks come first"},
+             {e.subjectSize, Control::SubjectSize, message::subjectActualSize, false, "then the subject entry's checks"}}))
         return;
-    }
-    if (auto failed = entryChecks(e.subjectSize, Control::SubjectSize, message::subjectActualSize, false, separator)) {
-        requireVerdict(verdict, *failed, "then the subject entry's checks");
-        return;
-    }
 
     const double model = centimeters(readReference(e.modelSize, separator).value, e.modelUnit);
     const double subject = centimeters(readReference(e.subjectSize, separator).value, e.subjectUnit);
@@ -125,20 +114,16 @@ void checkTie(TieMaker& tie, const NumberFormat& format)
             entries + (e.wholeNumber ? " whole" : " two places") + " -> " + quoted(text));
 }
 
+// The window's choices, in an input's order (a braced list is evaluated in
+// order); checkInput decodes its texts after them.
+ScaleEntries consumeScale(FuzzedDataProvider& in)
+{
+    return {.modelUnit = consumeUnit(in), .subjectUnit = consumeUnit(in), .wholeNumber = in.ConsumeBool()};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzedDataProvider in(data, size);
-    const NumberFormat format = consumeFormat(in);
-    ScaleEntries e;
-    e.modelUnit = consumeUnit(in);
-    e.subjectUnit = consumeUnit(in);
-    e.wholeNumber = in.ConsumeBool();
-    e.modelSize = consumeEntry(in);
-    e.subjectSize = consumeEntry(in);
-    check(e, format);
-    TieMaker tie(data, size);
-    checkTie(tie, format);
-    return 0;
+    return checkInput(data, size, consumeScale, check, checkTie);
 }

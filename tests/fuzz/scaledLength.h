@@ -31,36 +31,23 @@ inline ScaledLengthEntries consumeScaledLength(FuzzedDataProvider& in)
     return e;
 }
 
-inline ScaledLengthEntries swapScaledLength(ScaledLengthEntries e, std::string_view separator)
-{
-    e.size = swapSeparator(e.size, separator);
-    e.scale.normal = swapSeparator(e.scale.normal, separator);
-    e.scale.inverted = swapSeparator(e.scale.inverted, separator);
-    return e;
-}
-
 // The verdict's properties against the window's check order and a long
 // double computation; returns the verdict.
 inline Verdict checkScaledLength(const ScaledLengthWindow& window, const ScaledLengthEntries& e, const NumberFormat& format)
 {
     const std::string_view separator = format.decimalSeparator;
-    const Verdict verdict = window.compute(e, format);
-    requireSeparatorSwapAgrees(verdict, e, format, window.compute, swapScaledLength);
+    const Verdict verdict = computeAlikeWithPoint(window.compute, e, format);
 
     if (creditsReference(e.size)) {
         requireVerdict(verdict, Credits {{window.sizeControl}, window.sizeControl}, "a credits phrase fires the credits");
         return verdict;
     }
-    if (auto failed = entryChecks(e.size, window.sizeControl, window.missingSize, true, separator)) {
-        requireVerdict(verdict, *failed, "the size entry's checks come first");
-        return verdict;
-    }
     const Control scaleControl = e.scale.invertedShown ? Control::InvertScale : Control::Scale;
     const std::string& scaleText = e.scale.invertedShown ? e.scale.inverted : e.scale.normal;
-    if (auto failed = entryChecks(scaleText, scaleControl, message::modelScale, false, separator)) {
-        requireVerdict(verdict, *failed, "then the visible scale box's checks");
+    if (requireFirstFailedCheck(verdict, separator,
+                                {{e.size, window.sizeControl, window.missingSize, true, "the size entry's checks come first"},
+                                 {scaleText, scaleControl, message::modelScale, false, "then the visible scale box's checks"}}))
         return verdict;
-    }
 
     const long double size = readReference(e.size, separator).value;
     const long double scale = readReference(scaleText, separator).value;

@@ -22,10 +22,10 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-# Sets up the session's accessibility bus and Qt's bridge before pyatspi loads.
-from check_accessibility import (WINDOW_ROLES, application, descendants, focused, has_state,  # noqa: E402
-                                 named, result_lines, top_level)
 from check_desktop import CheckFailed, Desktop, poll, run  # noqa: E402
+# Sets up the session's accessibility bus and Qt's bridge before pyatspi loads.
+from screen_reader import (WINDOW_ROLES, application, descendants, focused, has_state,  # noqa: E402
+                           named, report_failures, result_lines, top_level)
 
 import pyatspi  # noqa: E402
 
@@ -112,7 +112,8 @@ def main():
         with open(wrapper, "w") as f:
             f.write("#!/bin/sh\nexec " + " ".join(f"'{a}'" for a in command) + "\n")
         os.chmod(wrapper, 0o755)
-        try:
+
+        def drive():
             with Desktop(wrapper, "") as desktop:
                 app = poll("the program on the accessibility bus", application, timeout=BOUND)
                 frame = poll("the frame", lambda: top_level(app, "Pelvaro", WINDOW_ROLES), timeout=BOUND)
@@ -125,12 +126,7 @@ def main():
                     raise CheckFailed("File > Exit did not end the program") from None
                 print(f"File > Exit: the program ended, memcheck's status {status}", flush=True)
                 return 0 if status == 0 else 1
-        except CheckFailed as failure:
-            print(f"FAIL: {failure}", file=sys.stderr)
-            return 1
-        except subprocess.CalledProcessError as failure:
-            print(f"FAIL: {failure}: {failure.stderr}", file=sys.stderr)
-            return 1
+        return report_failures(drive)
 
 
 if __name__ == "__main__":

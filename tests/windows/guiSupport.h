@@ -4,6 +4,8 @@
 // checks every calculator window must pass alike.
 #pragma once
 
+#include "../lib/dataTables.h"
+#include "guiTest.h"
 #include "windows/frmMDI.h"
 #include "windows/messageBox.h"
 #include "windows/windowList.h"
@@ -11,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -75,6 +79,15 @@ inline const QList<ChildCommand> childCommands = [] {
         commands.append({QStringView(entry.command).toString(), QStringView(entry.window).toString()});
     return commands;
 }();
+
+// The command that shows a child window, by the frame's list.
+inline QString commandOf(const QString& window)
+{
+    for (const ChildCommand& child : childCommands)
+        if (child.window == window)
+            return child.command;
+    qFatal("no command opens %s", qPrintable(window));
+}
 
 // The Instructions windows on the screen, closed ones left out.
 inline QList<QWidget*> openInstructions()
@@ -318,9 +331,7 @@ inline void addNegativeSizeRows(const char* column)
 // text is selected, for the user to type over it.
 inline void addFailedCheckColumns()
 {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("selected");
+    addColumns<QString, QString, bool>({"message", "focus", "selected"});
 }
 
 // Presses Tab from the focused control once for each name, which the focus
@@ -360,8 +371,26 @@ inline void verifyEnterAndEscapePressNothing(const QList<std::pair<QLineEdit*, Q
         QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
 }
 
+// Where an image is drawn on: the box of the pixels unlike its top-left
+// corner's, which is the background's.
+inline QRect inkBox(const QImage& image)
+{
+    const QRgb background = image.pixel(0, 0);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // A window opened from the menu of a fresh frame, and its controls by name.
 struct OpenWindow {
+    // The window of that name, by its command in the frame's list.
+    explicit OpenWindow(const QString& name)
+        : OpenWindow(commandOf(name), name)
+    {
+    }
     OpenWindow(const QString& command, const QString& name)
         : window(frame.open(command, name))
         , m_command(command)
@@ -380,6 +409,32 @@ struct OpenWindow {
     T* get(const QString& name) const { return find<T>(window, name); }
     QLineEdit* edit(const QString& name) const { return get<QLineEdit>(name); }
     QWidget* logo() const { return get(QStringLiteral("imgKestrune")); }
+
+    // Clicks the check box if it does not show `checked` yet.
+    static void clickTo(QAbstractButton* box, bool checked)
+    {
+        if (box->isChecked() != checked)
+            click(box);
+    }
+
+    // Each entry or result line empty, as Reset leaves it; a failure names it.
+    static void verifyEmpty(std::initializer_list<const QLineEdit*> entries)
+    {
+        for (const QLineEdit* entry : entries)
+            QVERIFY2(entry->text().isEmpty(), qPrintable(entry->objectName()));
+    }
+    static void verifyEmpty(std::initializer_list<const QLabel*> lines)
+    {
+        for (const QLabel* line : lines)
+            QVERIFY2(line->text().isEmpty(), qPrintable(line->objectName()));
+    }
+
+    // Each button checked; a failure names it.
+    static void verifyChecked(std::initializer_list<const QAbstractButton*> buttons)
+    {
+        for (const QAbstractButton* button : buttons)
+            QVERIFY2(button->isChecked(), qPrintable(button->objectName()));
+    }
 
     // As the window opens: its title, in the frame's top-left corner, and
     // the logo hidden until the credits show it.

@@ -48,24 +48,18 @@ struct ScaledLengthWindow : OpenWindow {
     {
         typeInto(size(), sizeText);
         click(unit(unitIndex));
-        if (smallSubject()->isChecked() != inverted)
-            click(smallSubject());
+        clickTo(smallSubject(), inverted);
         typeInto(inverted ? invertScale() : scale(), scaleText);
-        if (metric()->isChecked() != metricDisplay)
-            click(metric());
+        clickTo(metric(), metricDisplay);
         click(compute());
     }
 
     // Every control as Reset leaves it.
     void verifyStartingState() const
     {
-        QVERIFY(size()->text().isEmpty());
-        QVERIFY(scale()->text().isEmpty());
-        QVERIFY(invertScale()->text().isEmpty());
-        QVERIFY(unit(0)->isChecked());
-        QVERIFY(line(0).isEmpty());
-        QVERIFY(line(1).isEmpty());
-        QVERIFY(metric()->isChecked());
+        verifyEmpty({size(), scale(), invertScale()});
+        verifyEmpty({lineLabel(0), lineLabel(1)});
+        verifyChecked({unit(0), metric()});
         QVERIFY(!smallSubject()->isChecked());
         QVERIFY(!scale()->isHidden());
         QVERIFY(!get(QStringLiteral("lblOneTo"))->isHidden());
@@ -87,13 +81,8 @@ struct ScaledLengthWindow : OpenWindow {
     // read back by verifyRowComputes().
     static void addComputeColumns()
     {
-        QTest::addColumn<QString>("size");
-        QTest::addColumn<int>("unit");
-        QTest::addColumn<QString>("scale");
-        QTest::addColumn<bool>("inverted");
-        QTest::addColumn<bool>("metric");
-        QTest::addColumn<QString>("line0");
-        QTest::addColumn<QString>("line1");
+        addColumns<QString, int, QString, bool, bool, QString, QString>(
+            {"size", "unit", "scale", "inverted", "metric", "line0", "line1"});
     }
 
     // Enters the current row of such a table: no message, and its two lines.

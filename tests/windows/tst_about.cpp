@@ -25,12 +25,10 @@ struct AboutWindow {
 
 } // namespace
 
-class tst_about final : public QObject {
+class tst_about final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void opens_at_the_top_left_and_closes_the_calculator();
     void click_on_the_surface_closes_it();
     void click_on_a_label_or_picture_keeps_it_open_data();
@@ -120,8 +118,7 @@ void tst_about::pictures_show_the_contact_address()
 
 void tst_about::pictures_fill_their_box_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("pointSizeIncrease");
+    addColumns<QString, int>({"name", "pointSizeIncrease"});
     for (const char* name : {"imgKestrune", "imgPelvaro"}) {
         QTest::addRow("%s, default font", name) << QString::fromLatin1(name) << 0;
         QTest::addRow("%s, larger font", name) << QString::fromLatin1(name) << 6;
@@ -147,13 +144,7 @@ void tst_about::pictures_fill_their_box()
 
     // Where the picture is drawn: every pixel unlike the corner's, which
     // both pictures leave transparent.
-    const QImage drawn = image->grab().toImage();
-    const QRgb background = drawn.pixel(0, 0);
-    QRect extent;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            if (drawn.pixel(x, y) != background)
-                extent |= QRect(x, y, 1, 1);
+    const QRect extent = inkBox(image->grab().toImage());
     // Each picture has a margin of its own of about a sixteenth of its side.
     QVERIFY2(extent.width() >= side * 8 / 10 && extent.height() >= side * 8 / 10,
              qPrintable(QStringLiteral("%1x%2 drawn in a box of %3").arg(extent.width()).arg(extent.height()).arg(side)));

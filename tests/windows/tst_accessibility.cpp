@@ -99,12 +99,10 @@ QStringList breachesOf(QObject* window, const Roles& roles)
 
 } // namespace
 
-class tst_accessibility final : public QObject {
+class tst_accessibility final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void frame_is_an_accessible_window();
     void child_windows_are_accessible_data();
     void child_windows_are_accessible();
@@ -123,9 +121,7 @@ void tst_accessibility::frame_is_an_accessible_window()
 
 void tst_accessibility::child_windows_are_accessible_data()
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("withResult");
+    addColumns<QString, QString, bool>({"command", "window", "withResult"});
     for (const ChildCommand& child : childCommands) {
         QTest::addRow("%s as opened", qPrintable(child.window)) << child.command << child.window << false;
         if (child.window != u"frmAbout")
@@ -192,10 +188,7 @@ void tst_accessibility::message_box_is_an_alert_with_its_text()
 
 void tst_accessibility::pictures_are_images_with_names_data()
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<QString>("name");
+    addColumns<QString, QString, QString, QString>({"command", "window", "picture", "name"});
     const QString logo = u"Kestrune Software logo"_qs;
     for (const ChildCommand& child : childCommands)
         QTest::addRow("%s logo", qPrintable(child.window)) << child.command << child.window << u"imgKestrune"_qs << logo;

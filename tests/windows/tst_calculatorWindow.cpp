@@ -29,15 +29,20 @@ const QList<Calculator> calculators {
 
 void addCalculatorColumns()
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("compute");
-    QTest::addColumn<QString>("entry");
+    addColumns<QString, QString, QString, QString>({"command", "window", "compute", "entry"});
 }
 
 QTestData& calculatorRow(const Calculator& c, const char* name)
 {
     return QTest::addRow("%s: %s", c.title, name) << c.command << c.window << c.compute << c.entry;
+}
+
+// A table of one row a calculator, each named `name` after the calculator.
+void addCalculatorRows(const char* name)
+{
+    addCalculatorColumns();
+    for (const Calculator& c : calculators)
+        calculatorRow(c, name);
 }
 
 // The window of the current row with a wrong number in its entry.
@@ -58,30 +63,21 @@ struct WrongEntry final : OpenWindow {
 
 } // namespace
 
-class tst_calculatorWindow final : public QObject {
+class tst_calculatorWindow final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
-    void alt_c_computes_from_every_control_data();
+    void alt_c_computes_from_every_control_data() { addCalculatorRows("every control"); }
     void alt_c_computes_from_every_control();
-    void alt_and_a_letter_types_nothing_data();
+    void alt_and_a_letter_types_nothing_data() { addCalculatorRows("letters that are no access key"); }
     void alt_and_a_letter_types_nothing();
     void alt_c_and_a_click_at_once_show_one_message_data();
     void alt_c_and_a_click_at_once_show_one_message();
-    void the_real_box_takes_no_second_press_data();
+    void the_real_box_takes_no_second_press_data() { addCalculatorRows("Alt+C and a click"); }
     void the_real_box_takes_no_second_press();
-    void an_unexpected_box_is_reported_and_closed_data();
+    void an_unexpected_box_is_reported_and_closed_data() { addCalculatorRows("the real box"); }
     void an_unexpected_box_is_reported_and_closed();
 };
-
-void tst_calculatorWindow::alt_c_computes_from_every_control_data()
-{
-    addCalculatorColumns();
-    for (const Calculator& c : calculators)
-        calculatorRow(c, "every control");
-}
 
 void tst_calculatorWindow::alt_c_computes_from_every_control()
 {
@@ -111,13 +107,6 @@ void tst_calculatorWindow::alt_c_computes_from_every_control()
     QCOMPARE(failed, QStringList());
     // The entry, its units, a check box and both buttons at the least.
     QVERIFY2(visited.size() >= 8, qPrintable(visited.join(u' ')));
-}
-
-void tst_calculatorWindow::alt_and_a_letter_types_nothing_data()
-{
-    addCalculatorColumns();
-    for (const Calculator& c : calculators)
-        calculatorRow(c, "letters that are no access key");
 }
 
 void tst_calculatorWindow::alt_and_a_letter_types_nothing()
@@ -173,13 +162,6 @@ void tst_calculatorWindow::alt_c_and_a_click_at_once_show_one_message()
     QVERIFY(wholeTextSelected(w.entry));
 }
 
-void tst_calculatorWindow::the_real_box_takes_no_second_press_data()
-{
-    addCalculatorColumns();
-    for (const Calculator& c : calculators)
-        calculatorRow(c, "Alt+C and a click");
-}
-
 void tst_calculatorWindow::the_real_box_takes_no_second_press()
 {
     WrongEntry w;
@@ -201,13 +183,6 @@ void tst_calculatorWindow::the_real_box_takes_no_second_press()
     QVERIFY(QTest::qWaitForWindowActive(w.frame.window.get()));
     QTRY_COMPARE(QApplication::focusWidget(), w.entry);
     QVERIFY(wholeTextSelected(w.entry));
-}
-
-void tst_calculatorWindow::an_unexpected_box_is_reported_and_closed_data()
-{
-    addCalculatorColumns();
-    for (const Calculator& c : calculators)
-        calculatorRow(c, "the real box");
 }
 
 void tst_calculatorWindow::an_unexpected_box_is_reported_and_closed()

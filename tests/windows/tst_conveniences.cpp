@@ -53,14 +53,6 @@ const QList<std::pair<QString, QString>> resultLines {
     {u"frmConversion"_qs, u"lblConvertResult(1)"_qs},
 };
 
-QString commandOf(const QString& window)
-{
-    for (const ChildCommand& child : childCommands)
-        if (child.window == window)
-            return child.command;
-    qFatal("no command opens %s", qPrintable(window));
-}
-
 // What `label` looks like, and what a plain label of the same text, font,
 // palette, size and alignment would look like in its place.
 std::pair<QImage, QImage> drawnAndPlain(QLabel* label)
@@ -73,18 +65,6 @@ std::pair<QImage, QImage> drawnAndPlain(QLabel* label)
     plain.setText(label->text());
     plain.show();
     return {label->grab().toImage(), plain.grab().toImage()};
-}
-
-// Where the text is drawn: the pixels that differ from the background.
-QRect inkBox(const QImage& image)
-{
-    const QRgb background = image.pixel(0, 0);
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background)
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 // Drags the mouse across the whole line, as a user selecting it would.
@@ -112,12 +92,10 @@ QRect highlightBox(QLabel* label)
 
 } // namespace
 
-class tst_conveniences final : public QObject {
+class tst_conveniences final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void keypad_decimal_key_types_the_locale_separator_data();
     void keypad_decimal_key_types_the_locale_separator();
     void keypad_separator_computes_in_a_comma_locale();
@@ -130,12 +108,7 @@ private slots:
 
 void tst_conveniences::keypad_decimal_key_types_the_locale_separator_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("keypad");
-    QTest::addColumn<QString>("typed");
+    addColumns<QString, QString, QString, int, bool, QString>({"window", "entry", "separator", "key", "keypad", "typed"});
 
     struct Press {
         const char* name;
@@ -206,9 +179,7 @@ void tst_conveniences::keypad_separator_computes_in_a_comma_locale()
 
 void tst_conveniences::result_lines_are_selected_and_copied_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("byMenu");
+    addColumns<QString, QString, bool>({"window", "line", "byMenu"});
     for (const auto& [window, line] : resultLines) {
         QTest::addRow("%s by Ctrl+C", qPrintable(line)) << window << line << false;
         QTest::addRow("%s by the context menu", qPrintable(line)) << window << line << true;
@@ -268,8 +239,7 @@ void tst_conveniences::result_lines_are_selected_and_copied()
 
 void tst_conveniences::selection_is_drawn_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("line");
+    addColumns<QString, QString>({"window", "line"});
     for (const auto& [window, line] : resultLines)
         QTest::addRow("%s", qPrintable(line)) << window << line;
 }

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace pelvaro;
 using namespace pelvaro::test;
 
 namespace {
@@ -16,19 +15,27 @@ namespace {
 // The Scale Conversion window of a fresh frame, and its controls by name.
 struct ConversionWindow final : OpenWindow {
     ConversionWindow()
-        : OpenWindow(QStringLiteral("mnuConversion"), QStringLiteral("frmConversion"))
+        : OpenWindow(u"frmConversion"_qs)
     {
     }
 
+    QRadioButton* unit(int i) const { return get<QRadioButton>(QStringLiteral("optCurrentUnits(%1)").arg(i)); }
     QLineEdit* current() const { return edit(QStringLiteral("txtCurrent")); }
     QLineEdit* scale() const { return edit(QStringLiteral("txtScale")); }
     QLineEdit* scale2() const { return edit(QStringLiteral("txtScale2")); }
-    QRadioButton* unit(int i) const { return get<QRadioButton>(QStringLiteral("optCurrentUnits(%1)").arg(i)); }
     QCheckBox* metric() const { return get<QCheckBox>(QStringLiteral("chkMetric")); }
     QPushButton* convert() const { return get<QPushButton>(QStringLiteral("cmdCalcConvert")); }
     QPushButton* resetButton() const { return get<QPushButton>(QStringLiteral("cmdScaleReset")); }
     QLabel* lineLabel(int i) const { return get<QLabel>(QStringLiteral("lblConvertResult(%1)").arg(i)); }
     QString line(int i) const { return lineLabel(i)->text(); }
+
+    // Every control as Reset leaves it.
+    void verifyStartingState() const
+    {
+        verifyEmpty({current(), scale(), scale2()});
+        verifyEmpty({lineLabel(0), lineLabel(1)});
+        verifyChecked({unit(0), metric()});
+    }
 
     // Fills the window by mouse and keyboard and presses Convert.
     void enter(const QString& value, int unitIndex, const QString& from, const QString& to, bool metricDisplay) const
@@ -37,40 +44,36 @@ struct ConversionWindow final : OpenWindow {
         click(unit(unitIndex));
         typeInto(scale(), from);
         typeInto(scale2(), to);
-        if (metric()->isChecked() != metricDisplay)
-            click(metric());
+        clickTo(metric(), metricDisplay);
         click(convert());
     }
 
-    // Every control as Reset leaves it.
-    void verifyStartingState() const
+    // The same with the current row's value, unit, scales and display.
+    void enterRow() const
     {
-        QVERIFY(current()->text().isEmpty());
-        QVERIFY(scale()->text().isEmpty());
-        QVERIFY(scale2()->text().isEmpty());
-        QVERIFY(unit(0)->isChecked());
-        QVERIFY(line(0).isEmpty());
-        QVERIFY(line(1).isEmpty());
-        QVERIFY(metric()->isChecked());
+        QFETCH(QString, value);
+        QFETCH(int, unit);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, metric);
+        enter(value, unit, from, to, metric);
     }
 };
 
 } // namespace
 
-class tst_conversion final : public QObject {
+class tst_conversion final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void converts_between_scales_data();
     void converts_between_scales();
+    void negative_size_resets_every_control_data();
+    void negative_size_resets_every_control();
     void failed_checks_message_focus_and_select_data();
     void failed_checks_message_focus_and_select();
     void failed_check_keeps_the_previous_result_data();
     void failed_check_keeps_the_previous_result();
-    void negative_size_resets_every_control_data();
-    void negative_size_resets_every_control();
     void credits_show_the_logo_and_empty_the_value();
     void changing_unit_or_display_leaves_the_result();
     void shared_e_moves_the_focus_and_resets_nothing();
@@ -78,13 +81,8 @@ private slots:
 
 void tst_conversion::converts_between_scales_data()
 {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<bool>("metric");
-    QTest::addColumn<QString>("line0");
-    QTest::addColumn<QString>("line1");
+    addColumns<QString, int, QString, QString, bool, QString, QString>(
+        {"value", "unit", "from", "to", "metric", "line0", "line1"});
 
     QTest::newRow("10 m from 72 to 48") << "10" << 0 << "72" << "48" << true << "15 meters" << "1500 centimeters";
     QTest::newRow("6 in from 48 to 72 imperial") << "6" << 3 << "48" << "72" << false << "0.33 feet" << "4 inches";
@@ -101,17 +99,12 @@ void tst_conversion::converts_between_scales_data()
 
 void tst_conversion::converts_between_scales()
 {
-    QFETCH(QString, value);
-    QFETCH(int, unit);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(bool, metric);
     QFETCH(QString, line0);
     QFETCH(QString, line1);
 
     ConversionWindow c;
     MessageRecorder recorder;
-    c.enter(value, unit, from, to, metric);
+    c.enterRow();
     QCOMPARE(recorder.messages, QStringList());
     QCOMPARE(c.line(0), line0);
     QCOMPARE(c.line(1), line1);
@@ -119,24 +112,25 @@ void tst_conversion::converts_between_scales()
 
 void tst_conversion::failed_checks_message_focus_and_select_data()
 {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
+    addColumns<QString, QString, QString>({"value", "from", "to"});
     addFailedCheckColumns();
+    const QString numbersOnly = u"Enter Numbers Only"_qs;
+    const QString zeroScale = u"The scale cannot be zero"_qs;
+    const QString tooLarge = u"The result is too large to compute"_qs;
 
     QTest::newRow("all empty") << "" << "" << "" << "Enter the current measured value" << "txtCurrent" << false;
-    QTest::newRow("only spaces") << "  " << "72" << "48" << "Enter Numbers Only" << "txtCurrent" << true;
-    QTest::newRow("12abc") << "12abc" << "" << "" << "Enter Numbers Only" << "txtCurrent" << true;
-    QTest::newRow("credits with a blank") << "kestrune " << "72" << "48" << "Enter Numbers Only" << "txtCurrent" << true;
+    QTest::newRow("only spaces") << "  " << "72" << "48" << numbersOnly << "txtCurrent" << true;
+    QTest::newRow("12abc") << "12abc" << "" << "" << numbersOnly << "txtCurrent" << true;
+    QTest::newRow("credits with a blank") << "kestrune " << "72" << "48" << numbersOnly << "txtCurrent" << true;
     QTest::newRow("current scale empty") << "10" << "" << "" << "Enter the Current Scale" << "txtScale" << false;
-    QTest::newRow("current scale abc, desired empty") << "10" << "abc" << "" << "Enter Numbers Only" << "txtScale" << true;
+    QTest::newRow("current scale abc, desired empty") << "10" << "abc" << "" << numbersOnly << "txtScale" << true;
     QTest::newRow("desired scale empty") << "10" << "72" << "" << "Enter the Desired Scale" << "txtScale2" << false;
-    QTest::newRow("desired scale x") << "10" << "72" << "x" << "Enter Numbers Only" << "txtScale2" << true;
-    QTest::newRow("desired scale 0") << "10" << "72" << "0" << "The scale cannot be zero" << "txtScale2" << true;
-    QTest::newRow("0 by 0") << "10" << "0" << "0" << "The scale cannot be zero" << "txtScale2" << true;
-    QTest::newRow("value overflows") << "1e308" << "1" << "1" << "The result is too large to compute" << "txtCurrent" << true;
-    QTest::newRow("quotient overflows") << "1" << "1e300" << "1e-300" << "The result is too large to compute" << "txtScale" << true;
-    QTest::newRow("result overflows") << "1e300" << "1e10" << "1" << "The result is too large to compute" << "txtCurrent" << true;
+    QTest::newRow("desired scale x") << "10" << "72" << "x" << numbersOnly << "txtScale2" << true;
+    QTest::newRow("desired scale 0") << "10" << "72" << "0" << zeroScale << "txtScale2" << true;
+    QTest::newRow("0 by 0") << "10" << "0" << "0" << zeroScale << "txtScale2" << true;
+    QTest::newRow("value overflows") << "1e308" << "1" << "1" << tooLarge << "txtCurrent" << true;
+    QTest::newRow("quotient overflows") << "1" << "1e300" << "1e-300" << tooLarge << "txtScale" << true;
+    QTest::newRow("result overflows") << "1e300" << "1e10" << "1" << tooLarge << "txtCurrent" << true;
 }
 
 void tst_conversion::failed_checks_message_focus_and_select()
@@ -157,14 +151,12 @@ void tst_conversion::failed_checks_message_focus_and_select()
 
 void tst_conversion::failed_check_keeps_the_previous_result_data()
 {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
+    addColumns<QString, QString, QString, QString>({"value", "from", "to", "message"});
 
-    QTest::newRow("value emptied") << "" << "72" << "48";
-    QTest::newRow("current scale not numeric") << "10" << "abc" << "48";
-    QTest::newRow("desired scale emptied") << "10" << "72" << "";
-    QTest::newRow("desired scale 0") << "10" << "72" << "0";
+    QTest::newRow("value emptied") << "" << "72" << "48" << "Enter the current measured value";
+    QTest::newRow("current scale not numeric") << "10" << "abc" << "48" << "Enter Numbers Only";
+    QTest::newRow("desired scale emptied") << "10" << "72" << "" << "Enter the Desired Scale";
+    QTest::newRow("desired scale 0") << "10" << "72" << "0" << "The scale cannot be zero";
 }
 
 void tst_conversion::failed_check_keeps_the_previous_result()
@@ -172,12 +164,13 @@ void tst_conversion::failed_check_keeps_the_previous_result()
     QFETCH(QString, value);
     QFETCH(QString, from);
     QFETCH(QString, to);
+    QFETCH(QString, message);
 
     ConversionWindow c;
     MessageRecorder recorder;
     c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
     c.enter(value, 0, from, to, true);
-    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.messages, QStringList {message});
     QCOMPARE(c.line(0), QStringLiteral("15 meters"));
     QCOMPARE(c.line(1), QStringLiteral("1500 centimeters"));
 }

@@ -59,11 +59,13 @@ void paste(QLineEdit* edit, Paste way, const QString& text)
     }
 }
 
-// The editable boxes of an open window.
-QList<QLineEdit*> entries(const QMdiSubWindow* window)
+// The editable boxes of the row's window, opened in `frame`.
+QList<QLineEdit*> openEntries(const Frame& frame)
 {
+    QFETCH(QString, command);
+    QFETCH(QString, window);
     QList<QLineEdit*> found;
-    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+    for (QLineEdit* edit : frame.open(command, window)->findChildren<QLineEdit*>())
         if (!edit->isReadOnly())
             found << edit;
     return found;
@@ -71,8 +73,7 @@ QList<QLineEdit*> entries(const QMdiSubWindow* window)
 
 void addWindowColumns()
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("window");
+    addColumns<QString, QString>({"command", "window"});
 }
 
 // The calculator windows: the About window has no entry.
@@ -87,12 +88,10 @@ QList<ChildCommand> calculators()
 
 } // namespace
 
-class tst_entries final : public QObject {
+class tst_entries final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void every_entry_takes_a_text_of_any_length_data();
     void every_entry_takes_a_text_of_any_length();
     void a_paste_drops_the_line_breaks_at_its_ends_data();
@@ -108,11 +107,8 @@ void tst_entries::every_entry_takes_a_text_of_any_length_data()
 
 void tst_entries::every_entry_takes_a_text_of_any_length()
 {
-    QFETCH(QString, command);
-    QFETCH(QString, window);
     Frame frame;
-    QMdiSubWindow* child = frame.open(command, window);
-    const QList<QLineEdit*> boxes = entries(child);
+    const QList<QLineEdit*> boxes = openEntries(frame);
     QVERIFY(!boxes.isEmpty());
     // Past Qt's default limit of 32,767 by a paste, then by a key.
     const QString long1 = QString(39'999, u'1');
@@ -127,10 +123,7 @@ void tst_entries::every_entry_takes_a_text_of_any_length()
 void tst_entries::a_paste_drops_the_line_breaks_at_its_ends_data()
 {
     addWindowColumns();
-    QTest::addColumn<Paste>("way");
-    QTest::addColumn<QString>("held");
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("entry");
+    addColumns<Paste, QString, QString, QString>({"way", "held", "pasted", "entry"});
     const QList<std::pair<const char*, Paste>> ways {
         {"Ctrl+V", Paste::CtrlV}, {"Shift+Insert", Paste::ShiftInsert}, {"context menu", Paste::ContextMenu}, {"drop", Paste::Drop}};
     struct Case {
@@ -158,15 +151,12 @@ void tst_entries::a_paste_drops_the_line_breaks_at_its_ends_data()
 
 void tst_entries::a_paste_drops_the_line_breaks_at_its_ends()
 {
-    QFETCH(QString, command);
-    QFETCH(QString, window);
     QFETCH(Paste, way);
     QFETCH(QString, held);
     QFETCH(QString, pasted);
     QFETCH(QString, entry);
     Frame frame;
-    QMdiSubWindow* child = frame.open(command, window);
-    const QList<QLineEdit*> boxes = entries(child);
+    const QList<QLineEdit*> boxes = openEntries(frame);
     QVERIFY(!boxes.isEmpty());
     for (QLineEdit* box : boxes) {
         typeInto(box, held);

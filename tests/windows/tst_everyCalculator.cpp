@@ -37,38 +37,22 @@ struct Description {
 };
 
 const QList<Description> descriptions {
-    {u"frmModel"_qs, u"Model"_qs,
-     {u"optModelInput(0)"_qs, u"txtScale"_qs, u"chkMetric"_qs, u"chkSmallSubject"_qs, u"cmdCalcModel"_qs, u"cmdModelReset"_qs,
-      u"txtSubjectSize"_qs},
-     {{u"chkMetric"_qs, true}, {u"chkSmallSubject"_qs, false}},
-     {u"lblModelResult(0)"_qs, u"lblModelResult(1)"_qs},
-     {{'s', u"txtSubjectSize"_qs}, {'m', u"txtScale"_qs}, {'d', u"chkMetric"_qs}, {'b', u"chkSmallSubject"_qs}},
-     {}},
-    {u"frmSubject"_qs, u"Subject"_qs,
-     {u"optModelInput(0)"_qs, u"chkMetric"_qs, u"cmdCalcSubject"_qs, u"cmdScaleReset"_qs, u"chkSmallSubject"_qs, u"txtScale"_qs,
-      u"txtModelSize"_qs},
-     {{u"chkMetric"_qs, true}, {u"chkSmallSubject"_qs, false}},
-     {u"lblSubjectResult(0)"_qs, u"lblSubjectResult(1)"_qs},
-     {{'o', u"txtModelSize"_qs}, {'m', u"txtScale"_qs}, {'d', u"chkMetric"_qs}, {'s', u"chkSmallSubject"_qs}},
-     {}},
-    {u"frmScale"_qs, u"Scale"_qs,
-     {u"optModelInput(0)"_qs, u"txtSubjectSize"_qs, u"optSubjectInput(0)"_qs, u"chkWholeNumber"_qs, u"cmdCalcScale"_qs,
-      u"cmdScaleReset"_qs, u"txtModelSize"_qs},
-     {{u"chkWholeNumber"_qs, true}},
-     {u"lblScaleAnswer"_qs},
-     {{'m', u"txtModelSize"_qs}, {'u', u"txtSubjectSize"_qs}, {'r', u"chkWholeNumber"_qs}},
-     {u"txtSubjectSize"_qs, u"lblScaleAnswer"_qs}},
-    {u"frmConversion"_qs, u"Scale Conversion"_qs,
-     {u"optCurrentUnits(0)"_qs, u"txtScale"_qs, u"txtScale2"_qs, u"chkMetric"_qs, u"cmdCalcConvert"_qs, u"cmdScaleReset"_qs,
-      u"txtCurrent"_qs},
-     {{u"chkMetric"_qs, true}},
-     {u"lblConvertResult(0)"_qs, u"lblConvertResult(1)"_qs},
-     {{'u', u"txtCurrent"_qs}, {'r', u"txtScale"_qs}, {'d', u"chkMetric"_qs}},
-     {},
-     false},
+    {u"frmModel"_qs, u"Model"_qs, {u"optModelInput(0)"_qs, u"txtScale"_qs, u"chkMetric"_qs, u"chkSmallSubject"_qs, u"cmdCalcModel"_qs, u"cmdModelReset"_qs, u"txtSubjectSize"_qs},
+     {{u"chkMetric"_qs, true}, {u"chkSmallSubject"_qs, false}}, {u"lblModelResult(0)"_qs, u"lblModelResult(1)"_qs},
+     {{'s', u"txtSubjectSize"_qs}, {'m', u"txtScale"_qs}, {'d', u"chkMetric"_qs}, {'b', u"chkSmallSubject"_qs}}, {}},
+    {u"frmSubject"_qs, u"Subject"_qs, {u"optModelInput(0)"_qs, u"chkMetric"_qs, u"cmdCalcSubject"_qs, u"cmdScaleReset"_qs, u"chkSmallSubject"_qs, u"txtScale"_qs, u"txtModelSize"_qs},
+     {{u"chkMetric"_qs, true}, {u"chkSmallSubject"_qs, false}}, {u"lblSubjectResult(0)"_qs, u"lblSubjectResult(1)"_qs},
+     {{'o', u"txtModelSize"_qs}, {'m', u"txtScale"_qs}, {'d', u"chkMetric"_qs}, {'s', u"chkSmallSubject"_qs}}, {}},
+    {u"frmScale"_qs, u"Scale"_qs, {u"optModelInput(0)"_qs, u"txtSubjectSize"_qs, u"optSubjectInput(0)"_qs, u"chkWholeNumber"_qs, u"cmdCalcScale"_qs, u"cmdScaleReset"_qs, u"txtModelSize"_qs},
+     {{u"chkWholeNumber"_qs, true}}, {u"lblScaleAnswer"_qs},
+     {{'m', u"txtModelSize"_qs}, {'u', u"txtSubjectSize"_qs}, {'r', u"chkWholeNumber"_qs}}, {u"txtSubjectSize"_qs, u"lblScaleAnswer"_qs}},
+    {u"frmConversion"_qs, u"Scale Conversion"_qs, {u"optCurrentUnits(0)"_qs, u"txtScale"_qs, u"txtScale2"_qs, u"chkMetric"_qs, u"cmdCalcConvert"_qs, u"cmdScaleReset"_qs, u"txtCurrent"_qs},
+     {{u"chkMetric"_qs, true}}, {u"lblConvertResult(0)"_qs, u"lblConvertResult(1)"_qs},
+     {{'u', u"txtCurrent"_qs}, {'r', u"txtScale"_qs}, {'d', u"chkMetric"_qs}}, {}, false},
 };
 
-// Every calculator of the frame's list, as a row of its own.
+// Every calculator of the frame's list, as a row of its own: the table
+// every test of the suite runs over.
 void addCalculatorRows()
 {
     QTest::addColumn<QString>("window");
@@ -88,18 +72,10 @@ const Computation& computationOf(const QString& window)
 // The calculator of the current row in a fresh frame, with its description.
 struct Calculator final : OpenWindow {
     explicit Calculator(const QString& window)
-        : OpenWindow(commandOf(window), window)
+        : OpenWindow(window)
         , description(describe(window))
         , computation(computationOf(window))
     {
-    }
-
-    static QString commandOf(const QString& window)
-    {
-        for (const ChildCommand& child : childCommands)
-            if (child.window == window)
-                return child.command;
-        qFatal("no command opens %s", qPrintable(window));
     }
 
     static const Description& describe(const QString& window)
@@ -141,29 +117,22 @@ struct Calculator final : OpenWindow {
 
 } // namespace
 
-class tst_everyCalculator final : public QObject {
+class tst_everyCalculator final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
-    void opens_in_its_starting_state_data() { addCalculatorRows(); }
+    void initTestCase_data() { addCalculatorRows(); }
     void opens_in_its_starting_state();
-    void reset_restores_the_starting_state_data() { addCalculatorRows(); }
     void reset_restores_the_starting_state();
-    void tab_order_follows_the_window_table_data() { addCalculatorRows(); }
     void tab_order_follows_the_window_table();
-    void access_keys_reach_their_controls_data() { addCalculatorRows(); }
     void access_keys_reach_their_controls();
-    void enter_and_escape_press_nothing_data() { addCalculatorRows(); }
     void enter_and_escape_press_nothing();
-    void credits_show_the_logo_until_the_window_closes_data() { addCalculatorRows(); }
     void credits_show_the_logo_until_the_window_closes();
 };
 
 void tst_everyCalculator::opens_in_its_starting_state()
 {
-    QFETCH(QString, window);
+    QFETCH_GLOBAL(QString, window);
     Calculator c(window);
     c.verifyOpenedAs(c.description.title);
     c.verifyStartingState();
@@ -174,7 +143,7 @@ void tst_everyCalculator::opens_in_its_starting_state()
 
 void tst_everyCalculator::reset_restores_the_starting_state()
 {
-    QFETCH(QString, window);
+    QFETCH_GLOBAL(QString, window);
     Calculator c(window);
     MessageRecorder recorder;
     c.enterSample();
@@ -193,7 +162,7 @@ void tst_everyCalculator::reset_restores_the_starting_state()
 
 void tst_everyCalculator::tab_order_follows_the_window_table()
 {
-    QFETCH(QString, window);
+    QFETCH_GLOBAL(QString, window);
     Calculator c(window);
     QTRY_COMPARE(QApplication::focusWidget(), c.firstEntry());
     verifyTabOrder(c.description.tabOrder);
@@ -201,7 +170,7 @@ void tst_everyCalculator::tab_order_follows_the_window_table()
 
 void tst_everyCalculator::access_keys_reach_their_controls()
 {
-    QFETCH(QString, window);
+    QFETCH_GLOBAL(QString, window);
     // What a click on the compute button shows for the sample.
     const QString computed = [&] {
         Calculator reference(window);
@@ -239,7 +208,7 @@ void tst_everyCalculator::access_keys_reach_their_controls()
 
 void tst_everyCalculator::enter_and_escape_press_nothing()
 {
-    QFETCH(QString, window);
+    QFETCH_GLOBAL(QString, window);
     Calculator c(window);
     QList<std::pair<QLineEdit*, QString>> typed;
     for (const auto& [entry, text] : c.computation.entries)
@@ -249,7 +218,7 @@ void tst_everyCalculator::enter_and_escape_press_nothing()
 
 void tst_everyCalculator::credits_show_the_logo_until_the_window_closes()
 {
-    QFETCH(QString, window);
+    QFETCH_GLOBAL(QString, window);
     Calculator c(window);
     MessageRecorder recorder;
     c.enterSample();

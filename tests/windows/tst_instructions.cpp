@@ -171,8 +171,7 @@ void tst_instructions::help_text_is_96_crlf_lines()
 
 void tst_instructions::help_text_lines_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("text");
+    addColumns<int, QString>({"number", "text"});
     for (const HelpLine& line : helpLines)
         QTest::addRow("line %d", line.number) << line.number << QString::fromLatin1(line.text);
 }
@@ -271,8 +270,7 @@ void tst_instructions::asking_again_restores_it_when_minimized()
 
 void tst_instructions::text_cannot_be_changed_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QKeySequence>("keys");
+    addColumns<QString, QKeySequence>({"typed", "keys"});
 
     QTest::newRow("typing") << "abc" << QKeySequence();
     QTest::newRow("enter") << "" << QKeySequence(Qt::Key_Return);

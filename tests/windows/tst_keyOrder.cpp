@@ -61,10 +61,13 @@ QString resultLine(const QMdiSubWindow* window)
     return u"(no result line)"_qs;
 }
 
-void fill(QMdiSubWindow* window, const Calculator& c)
+// The calculator opened in `frame`, its entries typed in.
+QMdiSubWindow* openFilled(const Frame& frame, const Calculator& c)
 {
+    QMdiSubWindow* window = frame.open(c.command, c.window);
     for (const auto& [entry, text] : c.entries)
         typeInto(find<QLineEdit>(window, entry), text);
+    return window;
 }
 
 // Counts the message boxes that come up, real ones included.
@@ -84,12 +87,10 @@ protected:
 
 } // namespace
 
-class tst_keyOrder final : public QObject {
+class tst_keyOrder final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void a_toggle_then_compute_uses_the_toggled_state_data() { addCalculatorRows(); }
     void a_toggle_then_compute_uses_the_toggled_state();
     void typing_after_reset_is_kept_data() { addCalculatorRows(true); }
@@ -103,8 +104,7 @@ void tst_keyOrder::a_toggle_then_compute_uses_the_toggled_state()
     const Calculator& c = fetchCalculator();
     Frame frame;
     MessageRecorder recorder;
-    auto* window = frame.open(c.command, c.window);
-    fill(window, c);
+    auto* window = openFilled(frame, c);
     altKey(frame.window.get(), 'c');
     QCOMPARE(resultLine(window), c.result);
     // Toggle and compute back to back, then toggle back and compute again.
@@ -125,8 +125,7 @@ void tst_keyOrder::typing_after_reset_is_kept()
     const Calculator& c = fetchCalculator();
     Frame frame;
     MessageRecorder recorder;
-    auto* window = frame.open(c.command, c.window);
-    fill(window, c);
+    auto* window = openFilled(frame, c);
     // Reset leaves the focus in the entry typed into last.
     auto* last = find<QLineEdit>(window, c.entries.constLast().first);
     QCOMPARE(QApplication::focusWidget(), last);

@@ -84,12 +84,10 @@ QString openChildName(const Frame& frame)
 
 } // namespace
 
-class tst_keyboard final : public QObject {
+class tst_keyboard final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void every_window_opens_by_access_keys_data();
     void every_window_opens_by_access_keys();
     void instructions_and_exit_by_access_keys();
@@ -98,11 +96,7 @@ private slots:
 
 void tst_keyboard::every_window_opens_by_access_keys_data()
 {
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QChar>("menu");
-    QTest::addColumn<QChar>("command");
-    QTest::addColumn<QString>("firstControl");
+    addColumns<QString, QString, QChar, QChar, QString>({"before", "window", "menu", "command", "firstControl"});
     // From the bare frame, and over each other calculator. (The offscreen
     // platform leaves the focus in the menu bar when a command only brings
     // forward the window already open; the real desktop's run in

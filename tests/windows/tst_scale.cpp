@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace pelvaro;
 using namespace pelvaro::test;
 
 namespace {
@@ -15,7 +14,7 @@ namespace {
 // The Scale window of a fresh frame, and its controls by name.
 struct ScaleWindow final : OpenWindow {
     ScaleWindow()
-        : OpenWindow(QStringLiteral("mnuScale"), QStringLiteral("frmScale"))
+        : OpenWindow(u"frmScale"_qs)
     {
     }
 
@@ -36,16 +35,14 @@ struct ScaleWindow final : OpenWindow {
         click(modelUnit(modelIndex));
         typeInto(subject(), subjectText);
         click(subjectUnit(subjectIndex));
-        if (wholeNumber()->isChecked() != whole)
-            click(wholeNumber());
+        clickTo(wholeNumber(), whole);
         click(compute());
     }
 
     // Every control as Reset leaves it.
     void verifyStartingState() const
     {
-        QVERIFY(model()->text().isEmpty());
-        QVERIFY(subject()->text().isEmpty());
+        verifyEmpty({model(), subject()});
         QVERIFY(modelUnit(0)->isChecked());
         QVERIFY(subjectUnit(0)->isChecked());
         QVERIFY(wholeNumber()->isChecked());
@@ -55,12 +52,10 @@ struct ScaleWindow final : OpenWindow {
 
 } // namespace
 
-class tst_scale final : public QObject {
+class tst_scale final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void computes_the_ratio_data();
     void computes_the_ratio();
     void failed_checks_message_focus_and_select_data();
@@ -76,26 +71,23 @@ private slots:
 
 void tst_scale::computes_the_ratio_data()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<int>("modelUnit");
-    QTest::addColumn<QString>("subject");
-    QTest::addColumn<int>("subjectUnit");
-    QTest::addColumn<bool>("whole");
-    QTest::addColumn<QString>("answer");
+    addColumns<QString, int, QString, int, bool, QString>({"model", "modelUnit", "subject", "subjectUnit", "whole", "answer"});
+    const int m = 0, cm = 1, ft = 2, in = 3; // the units' indices
+    const QString oneToOne = u"1/1"_qs;
 
-    QTest::newRow("10 cm of 7.2 m") << "10" << 1 << "7.2" << 0 << true << "1/72";
-    QTest::newRow("0.5 in of 3 ft") << "0.5" << 3 << "3" << 2 << true << "1/72";
-    QTest::newRow("25 cm of 1.8 m whole") << "25" << 1 << "1.8" << 0 << true << "1/7";
-    QTest::newRow("25 cm of 1.8 m two decimals") << "25" << 1 << "1.8" << 0 << false << "1/7.2";
-    QTest::newRow("larger model half to even") << "5" << 1 << "2" << 1 << true << "2/1";
-    QTest::newRow("larger model two decimals") << "5" << 1 << "2" << 1 << false << "2.5/1";
-    QTest::newRow("7.5 goes up to 8") << "1" << 3 << "7.5" << 3 << true << "1/8";
-    QTest::newRow("7.125 goes down to 7.12") << "1" << 1 << "7.125" << 1 << false << "1/7.12";
-    QTest::newRow("equal, whole") << "1" << 0 << "100" << 1 << true << "1/1";
-    QTest::newRow("equal, two decimals") << "1" << 0 << "100" << 1 << false << "1/1";
-    QTest::newRow("1.004 rounds to 1") << "100.4" << 1 << "100" << 1 << false << "1/1";
-    QTest::newRow("both zero") << "0" << 2 << "0" << 3 << true << "1/1";
-    QTest::newRow("negative model") << "-10" << 1 << "7.2" << 0 << true << "1/-72";
+    QTest::newRow("10 cm of 7.2 m") << "10" << cm << "7.2" << m << true << "1/72";
+    QTest::newRow("0.5 in of 3 ft") << "0.5" << in << "3" << ft << true << "1/72";
+    QTest::newRow("25 cm of 1.8 m whole") << "25" << cm << "1.8" << m << true << "1/7";
+    QTest::newRow("25 cm of 1.8 m two decimals") << "25" << cm << "1.8" << m << false << "1/7.2";
+    QTest::newRow("equal, whole") << "1" << m << "100" << cm << true << oneToOne;
+    QTest::newRow("equal, two decimals") << "1" << m << "100" << cm << false << oneToOne;
+    QTest::newRow("1.004 rounds to 1") << "100.4" << cm << "100" << cm << false << oneToOne;
+    QTest::newRow("both zero") << "0" << ft << "0" << in << true << oneToOne;
+    QTest::newRow("larger model half to even") << "5" << cm << "2" << cm << true << "2/1";
+    QTest::newRow("larger model two decimals") << "5" << cm << "2" << cm << false << "2.5/1";
+    QTest::newRow("7.5 goes up to 8") << "1" << in << "7.5" << in << true << "1/8";
+    QTest::newRow("7.125 goes down to 7.12") << "1" << cm << "7.125" << cm << false << "1/7.12";
+    QTest::newRow("negative model") << "-10" << cm << "7.2" << m << true << "1/-72";
 }
 
 void tst_scale::computes_the_ratio()
@@ -117,23 +109,23 @@ void tst_scale::computes_the_ratio()
 
 void tst_scale::failed_checks_message_focus_and_select_data()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<int>("modelUnit");
-    QTest::addColumn<QString>("subject");
+    addColumns<QString, int, QString>({"model", "modelUnit", "subject"});
     addFailedCheckColumns();
+    const QString numbersOnly = u"Enter Numbers Only"_qs;
+    const QString tooLarge = u"The result is too large to compute"_qs;
 
     QTest::newRow("both empty") << "" << 0 << "" << "Enter the Model's Size" << "txtModelSize" << false;
     QTest::newRow("model empty, subject bad") << "" << 0 << "abc" << "Enter the Model's Size" << "txtModelSize" << false;
-    QTest::newRow("model 12a, subject empty") << "12a" << 0 << "" << "Enter Numbers Only" << "txtModelSize" << true;
-    QTest::newRow("model one blank") << " " << 0 << "7.2" << "Enter Numbers Only" << "txtModelSize" << true;
+    QTest::newRow("model 12a, subject empty") << "12a" << 0 << "" << numbersOnly << "txtModelSize" << true;
+    QTest::newRow("model one blank") << " " << 0 << "7.2" << numbersOnly << "txtModelSize" << true;
     QTest::newRow("subject empty") << "10" << 0 << "" << "Enter the Subject's Actual Size" << "txtSubjectSize" << false;
-    QTest::newRow("subject abc") << "10" << 0 << "abc" << "Enter Numbers Only" << "txtSubjectSize" << true;
-    QTest::newRow("credits with a blank") << "10" << 0 << "kestrune " << "Enter Numbers Only" << "txtSubjectSize" << true;
+    QTest::newRow("subject abc") << "10" << 0 << "abc" << numbersOnly << "txtSubjectSize" << true;
+    QTest::newRow("credits with a blank") << "10" << 0 << "kestrune " << numbersOnly << "txtSubjectSize" << true;
     QTest::newRow("model zero") << "0" << 0 << "7.2" << "Cannot compute a scale from a size of zero" << "txtModelSize" << true;
     QTest::newRow("subject zero") << "10" << 1 << "0" << "Cannot compute a scale from a size of zero" << "txtSubjectSize" << true;
-    QTest::newRow("model overflows") << "1e308" << 0 << "1" << "The result is too large to compute" << "txtModelSize" << true;
-    QTest::newRow("subject overflows") << "1" << 0 << "1e308" << "The result is too large to compute" << "txtSubjectSize" << true;
-    QTest::newRow("ratio overflows") << "1e-300" << 1 << "1e300" << "The result is too large to compute" << "txtModelSize" << true;
+    QTest::newRow("model overflows") << "1e308" << 0 << "1" << tooLarge << "txtModelSize" << true;
+    QTest::newRow("subject overflows") << "1" << 0 << "1e308" << tooLarge << "txtSubjectSize" << true;
+    QTest::newRow("ratio overflows") << "1e-300" << 1 << "1e300" << tooLarge << "txtModelSize" << true;
 }
 
 void tst_scale::failed_checks_message_focus_and_select()
@@ -153,32 +145,31 @@ void tst_scale::failed_checks_message_focus_and_select()
 
 void tst_scale::failed_check_keeps_the_previous_answer_data()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("subject");
+    addColumns<QString, QString, QString>({"model", "subject", "message"});
 
-    QTest::newRow("model emptied") << "" << "7.2";
-    QTest::newRow("subject not numeric") << "10" << "abc";
-    QTest::newRow("subject zero") << "10" << "0";
+    QTest::newRow("model emptied") << "" << "7.2" << "Enter the Model's Size";
+    QTest::newRow("subject not numeric") << "10" << "abc" << "Enter Numbers Only";
+    QTest::newRow("subject zero") << "10" << "0" << "Cannot compute a scale from a size of zero";
 }
 
 void tst_scale::failed_check_keeps_the_previous_answer()
 {
     QFETCH(QString, model);
     QFETCH(QString, subject);
+    QFETCH(QString, message);
 
     ScaleWindow s;
     MessageRecorder recorder;
     s.enter(QStringLiteral("10"), 1, QStringLiteral("7.2"), 0, true);
     QCOMPARE(s.answer(), QStringLiteral("1/72"));
     s.enter(model, 1, subject, 0, true);
-    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.messages, QStringList {message});
     QCOMPARE(s.answer(), QStringLiteral("1/72"));
 }
 
 void tst_scale::credits_empty_both_entries_and_the_answer_data()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("subject");
+    addColumns<QString, QString>({"model", "subject"});
 
     // The subject is looked at first, and both before any other check.
     QTest::newRow("in the subject, model empty") << "" << "kestrune";

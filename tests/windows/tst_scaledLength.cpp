@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include <array>
+#include <optional>
 
 using namespace pelvaro;
 using namespace pelvaro::test;
@@ -49,36 +50,20 @@ struct WindowCase {
 const std::array<WindowCase, 2>& windows()
 {
     static const std::array<WindowCase, 2> cases {
-        WindowCase {.names = {.command = u"mnuModel"_qs,
-                              .window = u"frmModel"_qs,
-                              .size = u"txtSubjectSize"_qs,
-                              .compute = u"cmdCalcModel"_qs,
-                              .reset = u"cmdModelReset"_qs,
-                              .resultLine = u"lblModelResult(%1)"_qs},
-                    .title = u"Model"_qs,
-                    .sizeFrame = u"fraSubjectInput"_qs,
-                    .sizeFrameTitle = u"&Subject Size"_qs,
-                    .smallSubjectCaption = u"Su&bject is smaller than Model"_qs,
-                    .sizeAccessibleName = u"Subject Size"_qs,
-                    .emptySizeMessage = u"Enter the Subject's Actual Size"_qs,
-                    .sizeKey = 's',
-                    .smallSubjectKey = 'b',
+        WindowCase {.names = {.command = u"mnuModel"_qs, .window = u"frmModel"_qs, .size = u"txtSubjectSize"_qs,
+                              .compute = u"cmdCalcModel"_qs, .reset = u"cmdModelReset"_qs, .resultLine = u"lblModelResult(%1)"_qs},
+                    .title = u"Model"_qs, .sizeFrame = u"fraSubjectInput"_qs, .sizeFrameTitle = u"&Subject Size"_qs,
+                    .smallSubjectCaption = u"Su&bject is smaller than Model"_qs, .sizeAccessibleName = u"Subject Size"_qs,
+                    .emptySizeMessage = u"Enter the Subject's Actual Size"_qs, .sizeKey = 's', .smallSubjectKey = 'b',
                     .tabOrder = {u"txtScale"_qs, u"chkMetric"_qs, u"chkSmallSubject"_qs, u"cmdCalcModel"_qs, u"cmdModelReset"_qs},
                     .sample = {u"10"_qs, 0, u"72"_qs, u"0.14 meters"_qs, u"13.89 centimeters"_qs, u"0.46 feet"_qs}},
-        WindowCase {.names = {.command = u"mnuSubject"_qs,
-                              .window = u"frmSubject"_qs,
-                              .size = u"txtModelSize"_qs,
-                              .compute = u"cmdCalcSubject"_qs,
-                              .reset = u"cmdScaleReset"_qs,
+        WindowCase {.names = {.command = u"mnuSubject"_qs, .window = u"frmSubject"_qs, .size = u"txtModelSize"_qs,
+                              .compute = u"cmdCalcSubject"_qs, .reset = u"cmdScaleReset"_qs,
                               .resultLine = u"lblSubjectResult(%1)"_qs},
-                    .title = u"Subject"_qs,
-                    .sizeFrame = u"fraModelInput"_qs,
-                    .sizeFrameTitle = u"M&odel Size"_qs,
+                    .title = u"Subject"_qs, .sizeFrame = u"fraModelInput"_qs, .sizeFrameTitle = u"M&odel Size"_qs,
                     .smallSubjectCaption = u"&Subject is smaller than Model"_qs,
-                    .sizeAccessibleName = u"Model Size"_qs,
-                    .emptySizeMessage = u"Enter the Model's Actual Size"_qs,
-                    .sizeKey = 'o',
-                    .smallSubjectKey = 's',
+                    .sizeAccessibleName = u"Model Size"_qs, .emptySizeMessage = u"Enter the Model's Actual Size"_qs,
+                    .sizeKey = 'o', .smallSubjectKey = 's',
                     .tabOrder = {u"chkMetric"_qs, u"cmdCalcSubject"_qs, u"cmdScaleReset"_qs, u"chkSmallSubject"_qs, u"txtScale"_qs},
                     .sample = {u"10"_qs, 1, u"72"_qs, u"7.2 meters"_qs, u"720 centimeters"_qs, u"23.62 feet"_qs}},
     };
@@ -147,16 +132,12 @@ const WindowCase& fetchWindow()
 
 } // namespace
 
-class tst_scaledLength final : public QObject {
+class tst_scaledLength final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void computes_from_what_is_typed_data();
     void computes_from_what_is_typed();
-    void a_comma_locale_reads_and_writes_commas_data();
-    void a_comma_locale_reads_and_writes_commas();
     void failed_checks_message_focus_and_select_data();
     void failed_checks_message_focus_and_select();
     void failed_check_keeps_the_previous_result_data();
@@ -167,27 +148,27 @@ private slots:
     void a_pasted_size_reads_as_the_box_shows_it();
     void a_size_of_40000_characters_is_checked_whole_data();
     void a_size_of_40000_characters_is_checked_whole();
-    void focus_follows_the_scale_into_its_other_form_data() { addWindowRows(); }
+    void focus_follows_the_scale_into_its_other_form_data();
     void focus_follows_the_scale_into_its_other_form();
     void focus_moves_on_when_a_reset_hides_it_data();
     void focus_moves_on_when_a_reset_hides_it();
     void credits_show_the_logo_and_empty_the_size_data();
     void credits_show_the_logo_and_empty_the_size();
-    void scale_form_toggle_empties_the_hidden_box_data() { addWindowRows(); }
+    void scale_form_toggle_empties_the_hidden_box_data();
     void scale_form_toggle_empties_the_hidden_box();
-    void a_click_anywhere_on_an_option_button_selects_it_data() { addWindowRows(); }
+    void a_click_anywhere_on_an_option_button_selects_it_data();
     void a_click_anywhere_on_an_option_button_selects_it();
-    void changing_units_display_or_form_leaves_the_result_data() { addWindowRows(); }
+    void changing_units_display_or_form_leaves_the_result_data();
     void changing_units_display_or_form_leaves_the_result();
-    void selection_is_in_place_after_the_real_box_closes_data() { addWindowRows(); }
+    void selection_is_in_place_after_the_real_box_closes_data();
     void selection_is_in_place_after_the_real_box_closes();
-    void a_long_result_shrinks_to_fit_its_line_data() { addWindowRows(); }
+    void a_long_result_shrinks_to_fit_its_line_data();
     void a_long_result_shrinks_to_fit_its_line();
-    void tab_order_follows_the_window_table_data() { addWindowRows(); }
+    void tab_order_follows_the_window_table_data();
     void tab_order_follows_the_window_table();
-    void tab_enters_the_unit_group_at_the_selected_button_data() { addWindowRows(); }
+    void tab_enters_the_unit_group_at_the_selected_button_data();
     void tab_enters_the_unit_group_at_the_selected_button();
-    void window_is_fixed_in_the_corner_data() { addWindowRows(); }
+    void window_is_fixed_in_the_corner_data();
     void window_is_fixed_in_the_corner();
 };
 
@@ -195,71 +176,60 @@ void tst_scaledLength::computes_from_what_is_typed_data()
 {
     addWindowColumn();
     ScaledLengthWindow::addComputeColumns();
+    QTest::addColumn<bool>("comma");
 
-    // The Model window divides by the scale in the normal form.
     const WindowCase& m = windowCase(u"Model"_qs);
-    windowRow(m, "10 m at 1/72 metric") << "10" << 0 << "72" << false << true << "0.14 meters" << "13.89 centimeters";
-    windowRow(m, "10 m at 1/72 imperial") << "10" << 0 << "72" << false << false << "0.46 feet" << "5.47 inches";
-    windowRow(m, "900 cm at 1/72") << "900" << 1 << "72" << false << true << "0.12 meters" << "12.5 centimeters";
-    windowRow(m, "40 ft at 1/48") << "40" << 2 << "48" << false << false << "0.83 feet" << "10 inches";
-    windowRow(m, "inches metric") << "12" << 3 << "1" << false << true << "0.3 meters" << "30.48 centimeters";
-    windowRow(m, "inverted 2 cm at 20/1") << "2" << 1 << "20" << true << true << "0.4 meters" << "40 centimeters";
-    windowRow(m, "negative scale") << "10" << 0 << "-72" << false << true << "-0.14 meters" << "-13.89 centimeters";
+    const WindowCase& s = windowCase(u"Subject"_qs);
+    // The Model window divides by the scale in the normal form.
+    windowRow(m, "10 m at 1/72 metric") << "10" << 0 << "72" << false << true << "0.14 meters" << "13.89 centimeters" << false;
+    windowRow(m, "10 m at 1/72 imperial") << "10" << 0 << "72" << false << false << "0.46 feet" << "5.47 inches" << false;
+    windowRow(m, "900 cm at 1/72") << "900" << 1 << "72" << false << true << "0.12 meters" << "12.5 centimeters" << false;
+    windowRow(m, "40 ft at 1/48") << "40" << 2 << "48" << false << false << "0.83 feet" << "10 inches" << false;
+    windowRow(m, "inches metric") << "12" << 3 << "1" << false << true << "0.3 meters" << "30.48 centimeters" << false;
+    windowRow(m, "inverted 2 cm at 20/1") << "2" << 1 << "20" << true << true << "0.4 meters" << "40 centimeters" << false;
+    windowRow(m, "negative scale") << "10" << 0 << "-72" << false << true << "-0.14 meters" << "-13.89 centimeters" << false;
 
     // The Subject window multiplies by it.
-    const WindowCase& s = windowCase(u"Subject"_qs);
-    windowRow(s, "10 cm at 1/72") << "10" << 1 << "72" << false << true << "7.2 meters" << "720 centimeters";
-    windowRow(s, "1.5 m at 1/10") << "1.5" << 0 << "10" << false << true << "15 meters" << "1500 centimeters";
-    windowRow(s, "10 in at 1/48 imperial") << "10" << 3 << "48" << false << false << "40 feet" << "480 inches";
-    windowRow(s, "1 ft at 1/12 imperial") << "1" << 2 << "12" << false << false << "12 feet" << "144 inches";
-    windowRow(s, "1 cm at 1/100 singular") << "1" << 1 << "100" << false << true << "1 meter" << "100 centimeters";
-    windowRow(s, "6 in at 1/2 singular") << "6" << 3 << "2" << false << false << "1 foot" << "12 inches";
-    windowRow(s, "2.54 cm imperial") << "2.54" << 1 << "1" << false << false << "0.08 feet" << "1 inch";
-    windowRow(s, "1 m imperial") << "1" << 0 << "1" << false << false << "3.28 feet" << "39.37 inches";
-    windowRow(s, "1 in at 1/100 metric") << "1" << 3 << "100" << false << true << "2.54 meters" << "254 centimeters";
-    windowRow(s, "scale 0 gives 0") << "10" << 1 << "0" << false << true << "0 meters" << "0 centimeters";
-    windowRow(s, "negative scale") << "10" << 1 << "-72" << false << true << "-7.2 meters" << "-720 centimeters";
-    windowRow(s, "inverted 30 cm at 6/1") << "30" << 1 << "6" << true << true << "0.05 meters" << "5 centimeters";
-    windowRow(s, "inverted half to even") << "25" << 1 << "2" << true << true << "0.12 meters" << "12.5 centimeters";
-    windowRow(s, "inverted imperial") << "0.5" << 3 << "2" << true << false << "0.02 feet" << "0.25 inches";
-    windowRow(s, "inverted negative") << "10" << 1 << "-2" << true << true << "-0.05 meters" << "-5 centimeters";
+    windowRow(s, "10 cm at 1/72") << "10" << 1 << "72" << false << true << "7.2 meters" << "720 centimeters" << false;
+    windowRow(s, "1.5 m at 1/10") << "1.5" << 0 << "10" << false << true << "15 meters" << "1500 centimeters" << false;
+    windowRow(s, "10 in at 1/48 imperial") << "10" << 3 << "48" << false << false << "40 feet" << "480 inches" << false;
+    windowRow(s, "1 ft at 1/12 imperial") << "1" << 2 << "12" << false << false << "12 feet" << "144 inches" << false;
+    windowRow(s, "1 cm at 1/100 singular") << "1" << 1 << "100" << false << true << "1 meter" << "100 centimeters" << false;
+    windowRow(s, "6 in at 1/2 singular") << "6" << 3 << "2" << false << false << "1 foot" << "12 inches" << false;
+    windowRow(s, "2.54 cm imperial") << "2.54" << 1 << "1" << false << false << "0.08 feet" << "1 inch" << false;
+    windowRow(s, "1 m imperial") << "1" << 0 << "1" << false << false << "3.28 feet" << "39.37 inches" << false;
+    windowRow(s, "1 in at 1/100 metric") << "1" << 3 << "100" << false << true << "2.54 meters" << "254 centimeters" << false;
+    windowRow(s, "scale 0 gives 0") << "10" << 1 << "0" << false << true << "0 meters" << "0 centimeters" << false;
+    windowRow(s, "negative scale") << "10" << 1 << "-72" << false << true << "-7.2 meters" << "-720 centimeters" << false;
+    windowRow(s, "inverted 30 cm at 6/1") << "30" << 1 << "6" << true << true << "0.05 meters" << "5 centimeters" << false;
+    windowRow(s, "inverted half to even") << "25" << 1 << "2" << true << true << "0.12 meters" << "12.5 centimeters" << false;
+    windowRow(s, "inverted imperial") << "0.5" << 3 << "2" << true << false << "0.02 feet" << "0.25 inches" << false;
+    windowRow(s, "inverted negative") << "10" << 1 << "-2" << true << true << "-0.05 meters" << "-5 centimeters" << false;
+    // In a comma locale's number format.
+    windowRow(m, "10 m at 1/72, comma") << "10" << 0 << "72" << false << true << "0,14 meters" << "13,89 centimeters" << true;
+    windowRow(m, "2,5 m at 1/10, comma") << "2,5" << 0 << "10" << false << true << "0,25 meters" << "25 centimeters" << true;
+    windowRow(m, "inverted 0,5 in at 2,5/1, comma") << "0,5" << 3 << "2,5" << true << false << "0,1 feet" << "1,25 inches" << true;
+    windowRow(s, "10 cm at 1/72, comma") << "10" << 1 << "72" << false << true << "7,2 meters" << "720 centimeters" << true;
+    windowRow(s, "2,5 cm at 1/72, comma") << "2,5" << 1 << "72" << false << true << "1,8 meters" << "180 centimeters" << true;
+    windowRow(s, "inverted 25 cm at 2/1, comma") << "25" << 1 << "2" << true << true << "0,12 meters" << "12,5 centimeters" << true;
 }
 
 void tst_scaledLength::computes_from_what_is_typed()
 {
-    Window s(fetchWindow());
-    s.verifyRowComputes();
-}
-
-void tst_scaledLength::a_comma_locale_reads_and_writes_commas_data()
-{
-    addWindowColumn();
-    ScaledLengthWindow::addComputeColumns();
-
-    const WindowCase& m = windowCase(u"Model"_qs);
-    windowRow(m, "10 m at 1/72") << "10" << 0 << "72" << false << true << "0,14 meters" << "13,89 centimeters";
-    windowRow(m, "2,5 m at 1/10") << "2,5" << 0 << "10" << false << true << "0,25 meters" << "25 centimeters";
-    windowRow(m, "inverted 0,5 in at 2,5/1") << "0,5" << 3 << "2,5" << true << false << "0,1 feet" << "1,25 inches";
-    const WindowCase& s = windowCase(u"Subject"_qs);
-    windowRow(s, "10 cm at 1/72") << "10" << 1 << "72" << false << true << "7,2 meters" << "720 centimeters";
-    windowRow(s, "2,5 cm at 1/72") << "2,5" << 1 << "72" << false << true << "1,8 meters" << "180 centimeters";
-    windowRow(s, "inverted 25 cm at 2/1") << "25" << 1 << "2" << true << true << "0,12 meters" << "12,5 centimeters";
-}
-
-void tst_scaledLength::a_comma_locale_reads_and_writes_commas()
-{
-    // The frame takes the number format as it would take the locale's.
-    Window s(fetchWindow(), calc::NumberFormat {","});
-    s.verifyRowComputes();
+    QFETCH(bool, comma);
+    // A comma frame takes the number format as it would take the locale's.
+    std::optional<Window> s;
+    if (comma)
+        s.emplace(fetchWindow(), calc::NumberFormat {","});
+    else
+        s.emplace(fetchWindow());
+    s->verifyRowComputes();
 }
 
 void tst_scaledLength::failed_checks_message_focus_and_select_data()
 {
     addWindowColumn();
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("scale");
-    QTest::addColumn<bool>("inverted");
+    addColumns<QString, int, QString, bool>({"size", "unit", "scale", "inverted"});
     addFailedCheckColumns();
 
     const QString numbersOnly = u"Enter Numbers Only"_qs;
@@ -317,9 +287,7 @@ void tst_scaledLength::failed_checks_message_focus_and_select()
 void tst_scaledLength::failed_check_keeps_the_previous_result_data()
 {
     addWindowColumn();
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<QString>("scale");
-    QTest::addColumn<bool>("inverted");
+    addColumns<QString, QString, bool>({"size", "scale", "inverted"});
 
     for (const WindowCase& w : windows()) {
         windowRow(w, "size emptied") << "" << "72" << false;
@@ -405,8 +373,7 @@ void tst_scaledLength::a_pasted_size_reads_as_the_box_shows_it()
 void tst_scaledLength::a_size_of_40000_characters_is_checked_whole_data()
 {
     addWindowColumn();
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<QString>("message");
+    addColumns<QString, QString>({"size", "message"});
     for (const WindowCase& w : windows()) {
         windowRow(w, "letters after the fives") << u"0."_qs + QString(39'995, u'5') + u"abc"_qs << u"Enter Numbers Only"_qs;
         windowRow(w, "minus after the fives") << u"0."_qs + QString(39'997, u'5') + u'-' << u"Cannot compute negative sizes"_qs;
@@ -430,6 +397,11 @@ void tst_scaledLength::a_size_of_40000_characters_is_checked_whole()
     click(s.compute());
     QCOMPARE(recorder.messages, QStringList {message});
     QVERIFY(s.line(0).isEmpty());
+}
+
+void tst_scaledLength::focus_follows_the_scale_into_its_other_form_data()
+{
+    addWindowRows();
 }
 
 void tst_scaledLength::focus_follows_the_scale_into_its_other_form()
@@ -528,6 +500,11 @@ void tst_scaledLength::credits_show_the_logo_and_empty_the_size()
     s.verifyLogoOutlivesResetButNotTheWindow(s.resetButton());
 }
 
+void tst_scaledLength::scale_form_toggle_empties_the_hidden_box_data()
+{
+    addWindowRows();
+}
+
 void tst_scaledLength::scale_form_toggle_empties_the_hidden_box()
 {
     Window s(fetchWindow());
@@ -548,12 +525,22 @@ void tst_scaledLength::scale_form_toggle_empties_the_hidden_box()
     QVERIFY(!s.get(QStringLiteral("lblToOne"))->isHidden());
 }
 
+void tst_scaledLength::a_click_anywhere_on_an_option_button_selects_it_data()
+{
+    addWindowRows();
+}
+
 void tst_scaledLength::a_click_anywhere_on_an_option_button_selects_it()
 {
     Window s(fetchWindow());
     QRadioButton* feet = s.unit(2);
     QTest::mouseClick(feet, Qt::LeftButton, {}, QPoint(feet->width() - 2, feet->height() / 2));
     QVERIFY(feet->isChecked());
+}
+
+void tst_scaledLength::changing_units_display_or_form_leaves_the_result_data()
+{
+    addWindowRows();
 }
 
 void tst_scaledLength::changing_units_display_or_form_leaves_the_result()
@@ -571,6 +558,11 @@ void tst_scaledLength::changing_units_display_or_form_leaves_the_result()
     s.enter(sample.size, sample.unit, sample.scale, false, false);
     QCOMPARE(s.line(0), sample.imperialLine0);
     QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_scaledLength::selection_is_in_place_after_the_real_box_closes_data()
+{
+    addWindowRows();
 }
 
 void tst_scaledLength::selection_is_in_place_after_the_real_box_closes()
@@ -606,6 +598,11 @@ void tst_scaledLength::selection_is_in_place_after_the_real_box_closes()
     QCOMPARE(s.size()->text(), QStringLiteral("7"));
 }
 
+void tst_scaledLength::a_long_result_shrinks_to_fit_its_line_data()
+{
+    addWindowRows();
+}
+
 void tst_scaledLength::a_long_result_shrinks_to_fit_its_line()
 {
     Window s(fetchWindow());
@@ -620,6 +617,11 @@ void tst_scaledLength::a_long_result_shrinks_to_fit_its_line()
     s.enterSample();
     QCOMPARE(line->font().pointSizeF(), normalSize);
     QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_scaledLength::tab_order_follows_the_window_table_data()
+{
+    addWindowRows();
 }
 
 void tst_scaledLength::tab_order_follows_the_window_table()
@@ -638,6 +640,11 @@ void tst_scaledLength::tab_order_follows_the_window_table()
     verifyTabOrder(QStringList {u"optModelInput(3)"_qs} + inverted + QStringList {w.names.size});
 }
 
+void tst_scaledLength::tab_enters_the_unit_group_at_the_selected_button_data()
+{
+    addWindowRows();
+}
+
 void tst_scaledLength::tab_enters_the_unit_group_at_the_selected_button()
 {
     const WindowCase& w = fetchWindow();
@@ -649,6 +656,11 @@ void tst_scaledLength::tab_enters_the_unit_group_at_the_selected_button()
     verifyTabOrder({u"optModelInput(0)"_qs, w.tabOrder.constFirst()});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), s.unit(0));
+}
+
+void tst_scaledLength::window_is_fixed_in_the_corner_data()
+{
+    addWindowRows();
 }
 
 void tst_scaledLength::window_is_fixed_in_the_corner()

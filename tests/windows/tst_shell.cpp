@@ -38,12 +38,10 @@ QString clippedCaption(const QWidget* widget)
 
 } // namespace
 
-class tst_shell final : public QObject {
+class tst_shell final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void the_style_asked_for_is_in_use();
     void centring_follows_the_formula();
     void frame_starts_centred_and_empty();
@@ -135,10 +133,7 @@ void tst_shell::menu_bar_has_every_command_in_order()
 
 void tst_shell::each_command_opens_its_window_and_closes_the_other_data()
 {
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("firstWindow");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("secondWindow");
+    addColumns<QString, QString, QString, QString>({"first", "firstWindow", "second", "secondWindow"});
     for (const ChildCommand& a : childCommands)
         for (const ChildCommand& b : childCommands)
             QTest::addRow("%s then %s", qPrintable(a.command), qPrintable(b.command))
@@ -219,8 +214,7 @@ void tst_shell::exit_and_close_box_end_the_program()
 
 void tst_shell::ctrl_f4_closes_the_active_child_window_data()
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("window");
+    addColumns<QString, QString>({"command", "window"});
     for (const ChildCommand& child : childCommands)
         QTest::newRow(qPrintable(child.window)) << child.command << child.window;
 }

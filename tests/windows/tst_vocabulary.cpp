@@ -23,14 +23,6 @@ const calc::NumberFormat comma {","};
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QString commandOf(const QString& window)
-{
-    for (const ChildCommand& child : childCommands)
-        if (child.window == window)
-            return child.command;
-    qFatal("no command opens %s", qPrintable(window));
-}
-
 // The ways a user opens a box's context menu.
 enum class Opening { MenuKey, ShiftF10, Mouse };
 
@@ -176,11 +168,7 @@ private slots:
 
 void tst_vocabulary::common_scales_on_exactly_the_scale_boxes_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("offered");
-    QTest::addColumn<int>("opening");
-    QTest::addColumn<bool>("commaFormat");
+    addColumns<QString, QString, bool, int, bool>({"window", "box", "offered", "opening", "commaFormat"});
 
     const QList<std::tuple<QString, QString, bool>> boxes {
         {u"frmModel"_qs, u"txtSubjectSize"_qs, false},  {u"frmModel"_qs, u"txtScale"_qs, true},
@@ -232,9 +220,7 @@ void tst_vocabulary::common_scales_on_exactly_the_scale_boxes()
 
 void tst_vocabulary::a_common_scale_fills_the_box_without_computing_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("commaFormat");
+    addColumns<QString, QString, bool>({"window", "box", "commaFormat"});
     QTest::addColumn<int>("item"); // its place among the items, sections left out
     QTest::addColumn<QString>("filled");
     QTest::addColumn<QString>("before"); // what the box held
@@ -319,47 +305,27 @@ void tst_vocabulary::a_common_scale_fills_the_box_without_computing()
 
 void tst_vocabulary::readouts_follow_each_result_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("commaFormat");
-    QTest::addColumn<QList<Step>>("steps");
-    QTest::addColumn<QString>("toolTip");
-    QTest::addColumn<QString>("millimeters");
-    QTest::addColumn<QString>("feetAndInches");
+    addColumns<QString, bool, QList<Step>, QString, QString, QString>(
+        {"window", "commaFormat", "steps", "toolTip", "millimeters", "feetAndInches"});
 
-    QTest::newRow("Model, 10 m at 1/72")
-        << u"frmModel"_qs << false << QList<Step> {{u"txtSubjectSize"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}}
+    QTest::newRow("Model, 10 m at 1/72") << u"frmModel"_qs << false << QList<Step> {{u"txtSubjectSize"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}}
         << u"138.89 mm, 5 15/32 in"_qs << u"138.89 mm"_qs << u"5 15/32 in"_qs;
-    QTest::newRow("Model, a 3/16 in rivet at 1/48")
-        << u"frmModel"_qs << false
-        << QList<Step> {{u"txtSubjectSize"_qs, u"0.1875"_qs}, {u"optModelInput(3)"_qs, {}}, {u"txtScale"_qs, u"48"_qs}}
+    QTest::newRow("Model, a 3/16 in rivet at 1/48") << u"frmModel"_qs << false << QList<Step> {{u"txtSubjectSize"_qs, u"0.1875"_qs}, {u"optModelInput(3)"_qs, {}}, {u"txtScale"_qs, u"48"_qs}}
         << u"0.0992 mm, less than 1/64 in"_qs << u"0.0992 mm"_qs << u"less than 1/64 in"_qs;
-    QTest::newRow("Model, N/1, comma")
-        << u"frmModel"_qs << true
-        << QList<Step> {{u"txtSubjectSize"_qs, u"0,5"_qs}, {u"chkSmallSubject"_qs, {}}, {u"txtInvertScale"_qs, u"2,5"_qs}}
+    QTest::newRow("Model, N/1, comma") << u"frmModel"_qs << true << QList<Step> {{u"txtSubjectSize"_qs, u"0,5"_qs}, {u"chkSmallSubject"_qs, {}}, {u"txtInvertScale"_qs, u"2,5"_qs}}
         << u"1250 mm, 4 ft 1 7/32 in"_qs << u"1250 mm"_qs << u"4 ft 1 7/32 in"_qs;
-    QTest::newRow("Subject, 11.999 in at 1/1")
-        << u"frmSubject"_qs << false
-        << QList<Step> {{u"txtModelSize"_qs, u"11.999"_qs}, {u"optModelInput(3)"_qs, {}}, {u"txtScale"_qs, u"1"_qs}}
+    QTest::newRow("Subject, 11.999 in at 1/1") << u"frmSubject"_qs << false << QList<Step> {{u"txtModelSize"_qs, u"11.999"_qs}, {u"optModelInput(3)"_qs, {}}, {u"txtScale"_qs, u"1"_qs}}
         << u"304.77 mm, 1 ft"_qs << u"304.77 mm"_qs << u"1 ft"_qs;
-    QTest::newRow("Conversion, 1/72 to 1/48")
-        << u"frmConversion"_qs << false
-        << QList<Step> {{u"txtCurrent"_qs, u"10"_qs}, {u"optCurrentUnits(1)"_qs, {}}, {u"txtScale"_qs, u"72"_qs}, {u"txtScale2"_qs, u"48"_qs}}
+    QTest::newRow("Conversion, 1/72 to 1/48") << u"frmConversion"_qs << false << QList<Step> {{u"txtCurrent"_qs, u"10"_qs}, {u"optCurrentUnits(1)"_qs, {}}, {u"txtScale"_qs, u"72"_qs}, {u"txtScale2"_qs, u"48"_qs}}
         << u"150 mm, 5 29/32 in\nEnlarge to 150%"_qs << u"150 mm"_qs << u"5 29/32 in"_qs;
-    QTest::newRow("Conversion, 1/48 to 1/72, comma")
-        << u"frmConversion"_qs << true
-        << QList<Step> {{u"txtCurrent"_qs, u"1"_qs}, {u"optCurrentUnits(2)"_qs, {}}, {u"txtScale"_qs, u"48"_qs}, {u"txtScale2"_qs, u"72"_qs}}
+    QTest::newRow("Conversion, 1/48 to 1/72, comma") << u"frmConversion"_qs << true << QList<Step> {{u"txtCurrent"_qs, u"1"_qs}, {u"optCurrentUnits(2)"_qs, {}}, {u"txtScale"_qs, u"48"_qs}, {u"txtScale2"_qs, u"72"_qs}}
         << u"203,2 mm, 8 in\nReduce to 66,67%"_qs << u"203,2 mm"_qs << u"8 in"_qs;
-    QTest::newRow("Scale, 1/90")
-        << u"frmScale"_qs << false
-        << QList<Step> {{u"txtModelSize"_qs, u"20"_qs}, {u"optModelInput(1)"_qs, {}}, {u"txtSubjectSize"_qs, u"18"_qs}}
+    QTest::newRow("Scale, 1/90") << u"frmScale"_qs << false << QList<Step> {{u"txtModelSize"_qs, u"20"_qs}, {u"optModelInput(1)"_qs, {}}, {u"txtSubjectSize"_qs, u"18"_qs}}
         << u"Nearest common scale: 1/87 HO, 3.33% smaller"_qs << QString() << QString();
     // The answer reads 1/76, rounded; its nearest scale is read unrounded.
-    QTest::newRow("Scale, 1/76.2 shown whole, comma")
-        << u"frmScale"_qs << true
-        << QList<Step> {{u"txtModelSize"_qs, u"1"_qs}, {u"optModelInput(1)"_qs, {}}, {u"txtSubjectSize"_qs, u"0,762"_qs}}
+    QTest::newRow("Scale, 1/76.2 shown whole, comma") << u"frmScale"_qs << true << QList<Step> {{u"txtModelSize"_qs, u"1"_qs}, {u"optModelInput(1)"_qs, {}}, {u"txtSubjectSize"_qs, u"0,762"_qs}}
         << u"Exactly 1/76,2 OO"_qs << QString() << QString();
-    QTest::newRow("Scale, 72/1")
-        << u"frmScale"_qs << false << QList<Step> {{u"txtModelSize"_qs, u"72"_qs}, {u"txtSubjectSize"_qs, u"1"_qs}}
+    QTest::newRow("Scale, 72/1") << u"frmScale"_qs << false << QList<Step> {{u"txtModelSize"_qs, u"72"_qs}, {u"txtSubjectSize"_qs, u"1"_qs}}
         << u"No common scale is near"_qs << QString() << QString();
 }
 
