@@ -36,18 +36,9 @@ build: deps
 
 check:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(CHECK_PACKAGES)"
-	cmake --preset dev
-	cmake --build --preset dev -j $(JOBS)
-	ctest --preset dev -j $(JOBS)
-	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
-	cmake --preset clang
-	cmake --build --preset clang -j $(JOBS)
-	ctest --preset clang -j $(JOBS)
-	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
-	ctest --preset fuzz -j $(JOBS)
+	for preset in dev asan clang fuzz; do \
+	    cmake --preset $$preset && cmake --build --preset $$preset -j $(JOBS) && ctest --preset $$preset -j $(JOBS) || exit 1; \
+	done
 	@$(MAKE) --no-print-directory mutants RUNS=2000
 	@$(MAKE) --no-print-directory package
 	tests/install/check-package.sh build/package build/dev/tests/install

@@ -275,6 +275,16 @@ inline void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The application's font made `points` larger, until the guard goes.
+[[nodiscard]] inline auto enlargedFont(int points)
+{
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSize(original.pointSize() + points);
+    QApplication::setFont(font);
+    return qScopeGuard([original] { QApplication::setFont(original); });
+}
+
 // Types into a text box as the user would, replacing what it held.
 inline void typeInto(QLineEdit* edit, const QString& text)
 {

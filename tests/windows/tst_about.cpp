@@ -129,11 +129,7 @@ void tst_about::pictures_fill_their_box()
 {
     QFETCH(QString, name);
     QFETCH(int, pointSizeIncrease);
-    const QFont original = QApplication::font();
-    QFont font = original;
-    font.setPointSize(original.pointSize() + pointSizeIncrease);
-    QApplication::setFont(font);
-    const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+    const auto restore = enlargedFont(pointSizeIncrease);
 
     AboutWindow a;
     QWidget* image = a.get(name);

@@ -361,11 +361,7 @@ void tst_shell::no_caption_is_clipped_data()
 void tst_shell::no_caption_is_clipped()
 {
     QFETCH(int, pointSizeIncrease);
-    const QFont original = QApplication::font();
-    QFont font = original;
-    font.setPointSize(original.pointSize() + pointSizeIncrease);
-    QApplication::setFont(font);
-    auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+    const auto restore = enlargedFont(pointSizeIncrease);
 
     Frame frame;
     QVERIFY(frame.window->context().twips.pixelsPerTwip() >= 1.0 / 15.0);

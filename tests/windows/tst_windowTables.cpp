@@ -7,7 +7,6 @@
 #include "windows/pictures.h"
 
 #include <QCheckBox>
-#include <QScopeGuard>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -158,11 +157,7 @@ void tst_windowTables::every_caption_is_measured_as_its_control_hints_it()
 {
     QFETCH(QString, window);
     QFETCH(int, pointSizeIncrease);
-    const QFont original = QApplication::font();
-    QFont font = original;
-    font.setPointSize(original.pointSize() + pointSizeIncrease);
-    QApplication::setFont(font);
-    auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+    const auto restore = enlargedFont(pointSizeIncrease);
 
     const auto [built, rows] = build(window, Twips(1.0 / 10.0));
     QVERIFY(built);
