@@ -22,6 +22,8 @@ int main(int argc, char* argv[])
     pelvaro::platform::catchMissingDisplay();
     pelvaro::platform::FontConfiguration fonts;
     QApplication app(argc, argv);
+    // Answered while the frame is built.
+    pelvaro::platform::lookForWindowManager();
     fonts.finish();
     pelvaro::platform::displayOpened();
 

@@ -107,6 +107,7 @@ frmMDI::frmMDI(QWidget* parent)
 
 frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     : QMainWindow(parent)
+    , m_windowManager(platform::windowManager())
     , m_context {Twips::fitting(everyControl()), format}
     , m_mdi(new Workspace(m_context.twips.size(clientWidth, clientHeight), this))
 {
@@ -134,6 +135,14 @@ frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     addAction(closeKey);
 
     resize(sizeHint());
+    // A window manager is asked about its decorations as soon as the native
+    // window can be made at its size (made earlier, it would come back to
+    // Qt's first size while the answer is awaited), so that the answer is on
+    // its way before the frame is shown.
+    if (m_windowManager == platform::WindowManager::Present) {
+        winId();
+        platform::requestFrameMargins(windowHandle());
+    }
 }
 
 void frmMDI::buildMenus()
@@ -245,9 +254,13 @@ void frmMDI::centre(QMargins decorations)
 void frmMDI::setVisible(bool visible)
 {
     // Where the window manager can say how wide its decorations will be, the
-    // frame is centred once, before it appears. Elsewhere it is centred by
-    // what is known, and again once they come.
-    if (visible && m_placing == Placing::NotYet) {
+    // frame is centred once, before it appears; with no window manager at
+    // all, before its native window exists, so that nothing moves it after.
+    // Elsewhere it is centred by what is known, and again once they come.
+    if (visible && m_placing == Placing::NotYet && m_windowManager == platform::WindowManager::Absent) {
+        m_placing = Placing::Done;
+        centre(QMargins());
+    } else if (visible && m_placing == Placing::NotYet) {
         m_placing = Placing::Asking;
         winId();
         platform::askFrameMargins(windowHandle(), [self = QPointer(this)](std::optional<QMargins> announced) {

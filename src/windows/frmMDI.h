@@ -15,6 +15,10 @@
 
 class QMdiArea;
 
+namespace pelvaro::platform {
+enum class WindowManager;
+}
+
 namespace pelvaro {
 
 struct ChildWindowEntry;
@@ -83,6 +87,8 @@ private:
     void centre(QMargins decorations);
     [[nodiscard]] QMargins decorations() const;
 
+    // First, before the captions are fitted: its answer is then on its way.
+    platform::WindowManager m_windowManager;
     WindowContext m_context;
     QMdiArea* m_mdi;
     QHash<const ChildWindowEntry*, QPointer<ChildWindow>> m_children;
