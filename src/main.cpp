@@ -20,6 +20,7 @@ int main(int argc, char* argv[])
         return *status;
 
     pelvaro::platform::catchMissingDisplay();
+    pelvaro::platform::keepOffAbsentSessionBus();
     pelvaro::platform::FontConfiguration fonts;
     QApplication app(argc, argv);
     // Answered while the frame is built.

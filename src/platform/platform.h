@@ -61,6 +61,13 @@ void requestFrameMargins(QWindow* window);
 // nothing after a short while. It never blocks.
 void askFrameMargins(QWindow* window, std::function<void(std::optional<QMargins>)> answer);
 
+// Call before the QApplication is made. Where the session has no bus, keeps
+// the D-Bus library from starting one of its own for the program (a
+// dbus-launch and a dbus-daemon outliving it) when Qt first asks the bus
+// about accessibility or the desktop's settings; Qt then goes without, as
+// it does when a bus refuses it.
+void keepOffAbsentSessionBus();
+
 // After a command that opened or closed windows: lets the display's client
 // library drop the notes it keeps of requests that Qt made through it.
 void releaseRequests();
