@@ -201,10 +201,18 @@ public:
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (m_heard || type != "xcb_generic_event_t")
+        if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        if (event->response_type == (XCB_CONFIGURE_NOTIFY | 0x80)
+            && static_cast<const xcb_configure_notify_event_t*>(message)->window == m_window) {
+            // The window manager's own note of where the window stands, sent
+            // while it measured the decorations of a window it does not
+            // manage yet: the size it gives may predate the frame's, and Qt
+            // would take it for the frame's.
+            return true;
+        }
+        if (m_heard || (event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
         if (notify->window == m_window && notify->atom == m_extents) {
@@ -222,6 +230,7 @@ private:
     {
         if (!m_answer)
             return;
+        QCoreApplication::instance()->removeNativeEventFilter(this);
         std::exchange(m_answer, nullptr)(margins);
         deleteLater();
     }

@@ -112,6 +112,12 @@ frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     , m_mdi(new Workspace(m_context.twips.size(clientWidth, clientHeight), this))
 {
     setObjectName(QStringLiteral("frmMDI"));
+    // A window manager is asked about its decorations as soon as the native
+    // window exists, so that it answers while the frame is built.
+    if (m_windowManager == platform::WindowManager::Present) {
+        winId();
+        platform::requestFrameMargins(windowHandle());
+    }
     setWindowTitle(QStringLiteral("Pelvaro"));
     setWindowIcon(applicationIcon());
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
@@ -135,14 +141,6 @@ frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     addAction(closeKey);
 
     resize(sizeHint());
-    // A window manager is asked about its decorations as soon as the native
-    // window can be made at its size (made earlier, it would come back to
-    // Qt's first size while the answer is awaited), so that the answer is on
-    // its way before the frame is shown.
-    if (m_windowManager == platform::WindowManager::Present) {
-        winId();
-        platform::requestFrameMargins(windowHandle());
-    }
 }
 
 void frmMDI::buildMenus()
