@@ -87,7 +87,8 @@ private:
     void centre(QMargins decorations);
     [[nodiscard]] QMargins decorations() const;
 
-    // First, before the captions are fitted: its answer is then on its way.
+    // Read first, before the captions are fitted, so that the display
+    // answers the next question about the window manager meanwhile.
     platform::WindowManager m_windowManager;
     WindowContext m_context;
     QMdiArea* m_mdi;
