@@ -35,8 +35,9 @@ ROWS = [
 ]
 
 
-def descendants(root):
-    """pid: command name of every living descendant of `root`."""
+def descendants(root, dead_too=False):
+    """pid: command name of every descendant of `root`, living (or dead and
+    not yet reaped too)."""
     parents, names = {}, {}
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
@@ -49,7 +50,7 @@ def descendants(root):
         # The name sits in parentheses and may hold blanks; the fields after it are plain.
         name = text[text.index("(") + 1:text.rindex(")")]
         fields = text[text.rindex(")") + 2:].split()
-        if fields[0] != "Z":
+        if dead_too or fields[0] != "Z":
             parents[int(entry)], names[int(entry)] = int(fields[1]), name
     found, frontier = {}, [root]
     while frontier:
@@ -80,6 +81,24 @@ def bus_clients(address):
     return pids
 
 
+def end_bus_programs():
+    """Ends whatever bus the program left behind; each, adopted once its
+    parent has gone, is this process's to reap."""
+    def gone():
+        left = {p: n for p, n in descendants(os.getpid(), dead_too=True).items() if n in BUS_PROGRAMS}
+        for pid in left:
+            try:
+                os.kill(pid, 15)
+                os.waitpid(pid, os.WNOHANG)
+            except (ProcessLookupError, ChildProcessError):
+                pass
+        return not left
+    try:
+        poll("the buses left behind to end", gone, timeout=5)
+    except CheckFailed:
+        pass
+
+
 def check_row(program, name, environment, with_bus):
     with tempfile.TemporaryDirectory(prefix="pelvaro-bus-") as runtime:
         os.chmod(runtime, 0o700)
@@ -108,13 +127,7 @@ def check_row(program, name, environment, with_bus):
             if daemon:
                 daemon.terminate()
                 daemon.wait()
-            # Whatever the program left behind goes with the row.
-            for pid, what in descendants(os.getpid()).items():
-                if what in BUS_PROGRAMS:
-                    try:
-                        os.kill(pid, 15)
-                    except ProcessLookupError:
-                        pass
+            end_bus_programs()
 
 
 def main():
