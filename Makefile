@@ -15,8 +15,10 @@ CHECK_PACKAGES := xvfb xauth openbox xdotool wmctrl xclip qt6-gtk-platformtheme 
 	groff-base libxml2-utils clang libclang-rt-14-dev libqt6svg6 \
 	build-essential debhelper lintian devscripts binutils
 # What `make bench` needs beyond the build: Google Benchmark, the X
-# libraries of the event watcher, a private X server and session bus.
-BENCH_PACKAGES := libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev xvfb dbus util-linux
+# libraries of the event watcher, a private X server and session bus, and
+# the window manager and Qt's GTK theme that the start-up is also timed under.
+BENCH_PACKAGES := libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev xvfb dbus util-linux \
+	x11-utils openbox qt6-gtk-platformtheme
 # dpkg-buildpackage and debhelper; debian/control's Build-Depends are in
 # PACKAGES, and dpkg-buildpackage stops if one is missing.
 PACKAGE_PACKAGES := build-essential debhelper dpkg-dev file xz-utils

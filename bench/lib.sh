@@ -19,10 +19,15 @@ bench_session() {
         export PELVARO_BENCH_BUS=1
         exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
     fi
-    # The project's one desktop fixture, without a window manager here.
+    # The project's one desktop fixture, without a window manager unless
+    # PELVARO_BENCH_WM=openbox.
     . "$(dirname "${BASH_SOURCE[0]}")/../tests/lib/desktop.sh"
     trap desktop_cleanup EXIT
-    desktop_start 1280x1024 --no-wm
+    if [[ ${PELVARO_BENCH_WM:-} == openbox ]]; then
+        desktop_start 1280x1024
+    else
+        desktop_start 1280x1024 --no-wm
+    fi
     bench_tmp=$desktop_dir
     # Accessibility stays as a user without a screen reader has it: off.
     unset QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON

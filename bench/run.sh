@@ -8,8 +8,9 @@ build=$(cd "${1:-build/release}" && pwd)
 pelvaro=$build/src/pelvaro
 baseline=$build/bench/baseline/pelvaro_baseline
 maps=$(mktemp)
+summary=$(mktemp)
 runtime=$(mktemp -d)
-trap 'rm -rf "$maps" "$runtime"' EXIT
+trap 'rm -rf "$maps" "$summary" "$runtime"' EXIT
 
 echo "== The rules: one compute, in the engine (Google Benchmark)"
 "$build/bench/bench_calculators" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -18,9 +19,22 @@ echo
 echo "== Start-up: Pelvaro (A) against plain Qt with one calculator open (B)"
 "$here/startup" --build "$build" --maps "$maps" --vs "$baseline" "$pelvaro"
 
+# Against the frame-only program, on each desktop a user may have; the
+# medians go to $summary for the table at the end.
+for desktop in "no window manager:" "openbox:--openbox" "GTK theme, no window manager:--gtk"; do
+    echo
+    echo "== Start-up, ${desktop%%:*}: Pelvaro (A) against plain Qt with an empty workspace (B)"
+    : >"$runtime/startup"
+    "$here/startup" --build "$build" --runs 21 ${desktop#*:} --summary "$runtime/startup" \
+        --vs "$baseline --empty" "$pelvaro"
+    sed "s|^|${desktop%%:*}\t|" "$runtime/startup" >>"$summary"
+done
+
 echo
-echo "== Start-up: Pelvaro (A) against plain Qt with an empty workspace (B)"
-"$here/startup" --build "$build" --runs 10 --vs "$baseline --empty" "$pelvaro"
+echo "== Start-up: Pelvaro (A) against the floor, a bare Qt window and its first text (B)"
+: >"$runtime/startup"
+"$here/startup" --build "$build" --runs 21 --summary "$runtime/startup" --vs "$baseline --floor" "$pelvaro"
+sed "s|^|floor\t|" "$runtime/startup" >>"$summary"
 
 echo
 echo "== Mapped by Pelvaro at any point of its start"
@@ -42,3 +56,21 @@ XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "$build/bench/bench_click" -m
 echo
 echo "== Memory soak"
 "$here/soak" --build "$build"
+
+echo
+echo "== Start-up against the frame-only program (medians, 21 interleaved runs each)"
+# The targets: the mapped frame at most 0.88 and the first paint at most 0.90
+# times the frame-only program's, on every desktop.
+printf '  %-30s %-12s %9s %9s %7s %7s\n' desktop measure Pelvaro "plain Qt" ratio target
+awk -F'\t' '$1 != "floor" {
+        split($2, f, " ")
+        target = f[1] == "map_ms" ? 0.88 : 0.90
+        printf "  %-30s %-12s %9s %9s %7s %7.2f%s\n", $1, f[1] == "map_ms" ? "mapped" : "first paint",
+            f[2], f[3], f[4], target, (f[4] != "-" && f[4] + 0 > target) ? "  over" : ""
+    }' "$summary"
+echo "  Pelvaro against the floor (a bare window and one label), no window manager:"
+printf '  %-30s %-12s %9s %9s %7s\n' "" measure Pelvaro floor ratio
+awk -F'\t' '$1 == "floor" {
+        split($2, f, " ")
+        printf "  %-30s %-12s %9s %9s %7s\n", "", f[1] == "map_ms" ? "mapped" : "first paint", f[2], f[3], f[4]
+    }' "$summary"

@@ -20,8 +20,11 @@ int main(int argc, char* argv[])
         return *status;
 
     pelvaro::platform::catchMissingDisplay();
+    pelvaro::platform::keepOffAbsentSessionBus();
     pelvaro::platform::FontConfiguration fonts;
     QApplication app(argc, argv);
+    // Answered while the frame is built.
+    pelvaro::platform::lookForWindowManager();
     fonts.finish();
     pelvaro::platform::displayOpened();
 

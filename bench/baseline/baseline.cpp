@@ -2,7 +2,8 @@
 // The floor that plain Qt sets: a main window of Pelvaro's shape written the
 // ordinary way, with one fixed calculator child open at start. With --empty
 // it starts as Pelvaro does, with the menus and an empty workspace, and
-// Calculate > Model opens the child.
+// Calculate > Model opens the child. With --floor it shows only what any
+// window with text costs: a bare window and one label.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -108,6 +109,15 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const bool empty = argc > 1 && std::strcmp(argv[1], "--empty") == 0;
+    if (argc > 1 && std::strcmp(argv[1], "--floor") == 0) {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Baseline"));
+        auto* text = new QLabel(QStringLiteral("Baseline"), &window);
+        text->move(10, 10);
+        window.resize(at(0, 0, 6285, 3195).size());
+        window.show();
+        return QApplication::exec();
+    }
 
     QMainWindow frame;
     frame.setWindowTitle(QStringLiteral("Baseline"));

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -45,6 +48,23 @@ private:
 };
 
 } // namespace
+
+void keepOffAbsentSessionBus()
+{
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    // Where the address is unset, libdbus takes the bus at the runtime
+    // directory's socket when there is one of the user's, and otherwise
+    // autolaunches one. An address of a kind it does not know ends the
+    // attempt at once, and no bus is started; "disabled:" is the name other
+    // libraries give to exactly that.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat socket {};
+    if (!runtime.isEmpty() && ::stat(QByteArray(runtime + "/bus").constData(), &socket) == 0
+        && S_ISSOCK(socket.st_mode) && socket.st_uid == ::getuid())
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 void holdPluginsUntilFirstPaint()
 {

@@ -8,6 +8,10 @@ FontConfiguration::FontConfiguration() = default;
 FontConfiguration::~FontConfiguration() = default;
 void FontConfiguration::finish() {}
 
+void lookForWindowManager() {}
+WindowManager windowManager() { return WindowManager::Unknown; }
+void requestFrameMargins(QWindow*) {}
+
 void askFrameMargins(QWindow*, std::function<void(std::optional<QMargins>)> answer) { answer(std::nullopt); }
 
 void releaseRequests() {}

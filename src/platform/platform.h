@@ -35,11 +35,38 @@ private:
 // loads as Qt wants (icon themes, image formats, input methods).
 void holdPluginsUntilFirstPaint();
 
-// Asks the window manager how wide the decorations around `window` (created,
-// not yet mapped) will be, in Qt's scaled pixels, and calls `answer` once with them: at once where
-// they are known or cannot be asked for, else when the window manager
-// answers, or with nothing after a short while. It never blocks.
+// Whether a window manager runs on the display, to put decorations around
+// the frame: Unknown where the display cannot say (not X11).
+enum class WindowManager { Unknown, Absent, Present };
+
+// Sends the display the questions that place the frame (is a window manager
+// there, what does it offer) so that their answers are read later without
+// waiting. Call once the QApplication exists; windowManager() asks itself
+// otherwise.
+void lookForWindowManager();
+
+// The answer, read without waiting once lookForWindowManager() has had a
+// moment; the first call also sends the next question.
+[[nodiscard]] WindowManager windowManager();
+
+// Asks the window manager at once how wide the decorations around `window`
+// (created, not yet mapped) will be; askFrameMargins() takes the answer.
+// Does nothing where no window manager is present.
+void requestFrameMargins(QWindow* window);
+
+// Calls `answer` once with the decorations around `window` (created, not yet
+// mapped), in Qt's scaled pixels: at once where they are known (none without
+// a window manager) or cannot be asked for, else when the window manager
+// answers (to requestFrameMargins(), asked now if it was not), or with
+// nothing after a short while. It never blocks.
 void askFrameMargins(QWindow* window, std::function<void(std::optional<QMargins>)> answer);
+
+// Call before the QApplication is made. Where the session has no bus, keeps
+// the D-Bus library from starting one of its own for the program (a
+// dbus-launch and a dbus-daemon outliving it) when Qt first asks the bus
+// about accessibility or the desktop's settings; Qt then goes without, as
+// it does when a bus refuses it.
+void keepOffAbsentSessionBus();
 
 // After a command that opened or closed windows: lets the display's client
 // library drop the notes it keeps of requests that Qt made through it.

@@ -118,20 +118,85 @@ bool contains(const Reply<xcb_get_property_reply_t>& atoms, xcb_atom_t wanted)
     return false;
 }
 
-// Waits, in the event loop, for the window manager to set the extents on the
-// window, and hands them on once; or nothing once its patience is out.
+// The questions about the window manager, sent once at start and answered
+// while the frame is being built. GUI thread only.
+struct Probe {
+    bool started = false;
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    xcb_get_window_attributes_cookie_t rootAttributes {};
+    xcb_intern_atom_cookie_t supportedCookie {};
+    xcb_intern_atom_cookie_t requestCookie {};
+    xcb_intern_atom_cookie_t extentsCookie {};
+    std::optional<WindowManager> manager;
+    bool atomsRead = false;
+    xcb_atom_t supported = XCB_ATOM_NONE;
+    xcb_atom_t request = XCB_ATOM_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+    std::optional<xcb_get_property_cookie_t> supportedList;
+    std::optional<bool> offersRequest;
+};
+
+Probe& probe()
+{
+    static Probe state;
+    return state;
+}
+
+void readAtoms(Probe& state)
+{
+    if (std::exchange(state.atomsRead, true))
+        return;
+    state.supported = atom(state.connection, state.supportedCookie);
+    state.request = atom(state.connection, state.requestCookie);
+    state.extents = atom(state.connection, state.extentsCookie);
+}
+
+// Whether the window manager answers _NET_REQUEST_FRAME_EXTENTS, by its
+// _NET_SUPPORTED (asked beside the request).
+bool offersRequest(Probe& state)
+{
+    if (!state.offersRequest) {
+        state.offersRequest = state.supportedList
+            && contains(property(state.connection, *state.supportedList, XCB_ATOM_ATOM), state.request);
+        state.supportedList.reset();
+    }
+    return *state.offersRequest;
+}
+
+// The name of the answer's listener among the window's children.
+constexpr char listenerName[] = "pelvaro-frame-extents";
+
+// Listens, from the request on, for the window manager to set the extents on
+// the window; hands them on once asked for and known, or nothing once its
+// patience is out.
 class ExtentsAnswer final : public QObject, public QAbstractNativeEventFilter {
 public:
     using Answer = std::function<void(std::optional<QMargins>)>;
 
-    ExtentsAnswer(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents, Answer answer)
-        : m_connection(connection)
-        , m_window(window)
+    ExtentsAnswer(QWindow* window, xcb_connection_t* connection, xcb_window_t id, xcb_atom_t extents)
+        : QObject(window)
+        , m_connection(connection)
+        , m_window(id)
         , m_extents(extents)
-        , m_answer(std::move(answer))
     {
+        setObjectName(QLatin1StringView(listenerName));
         QCoreApplication::instance()->installNativeEventFilter(this);
-        QTimer::singleShot(answerPatience, this, [this] { give(std::nullopt); });
+    }
+
+    ~ExtentsAnswer() override
+    {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->removeNativeEventFilter(this);
+    }
+
+    void then(Answer answer)
+    {
+        m_answer = std::move(answer);
+        if (m_heard)
+            QTimer::singleShot(0, this, [this] { give(m_margins); });
+        else
+            QTimer::singleShot(answerPatience, this, [this] { give(std::nullopt); });
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -139,13 +204,23 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        if (event->response_type == (XCB_CONFIGURE_NOTIFY | 0x80)
+            && static_cast<const xcb_configure_notify_event_t*>(message)->window == m_window) {
+            // The window manager's own note of where the window stands, sent
+            // while it measured the decorations of a window it does not
+            // manage yet: the size it gives may predate the frame's, and Qt
+            // would take it for the frame's.
+            return true;
+        }
+        if (m_heard || (event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
         if (notify->window == m_window && notify->atom == m_extents) {
+            m_heard = true;
+            m_margins = frameExtents(m_connection, askFrameExtents(m_connection, m_window, m_extents));
             // Handed on after Qt has seen the event too.
-            const std::optional<QMargins> margins = frameExtents(m_connection, askFrameExtents(m_connection, m_window, m_extents));
-            QTimer::singleShot(0, this, [this, margins] { give(margins); });
+            if (m_answer)
+                QTimer::singleShot(0, this, [this] { give(m_margins); });
         }
         return false;
     }
@@ -164,61 +239,115 @@ private:
     xcb_window_t m_window;
     xcb_atom_t m_extents;
     Answer m_answer;
+    bool m_heard = false;
+    std::optional<QMargins> m_margins;
 };
+
+ExtentsAnswer* listener(QWindow* window)
+{
+    return static_cast<ExtentsAnswer*>(window->findChild<QObject*>(QLatin1StringView(listenerName),
+                                                                   Qt::FindDirectChildrenOnly));
+}
 
 } // namespace
 
+void lookForWindowManager()
+{
+    Probe& state = probe();
+    if (std::exchange(state.started, true))
+        return;
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection() || !x11->display())
+        return;
+    state.connection = x11->connection();
+    state.root = static_cast<xcb_window_t>(XDefaultRootWindow(x11->display()));
+    // Every question goes out now, in one packet; the replies wait in the
+    // connection until the frame reads them.
+    state.rootAttributes = xcb_get_window_attributes(state.connection, state.root);
+    state.supportedCookie = internAtom(state.connection, "_NET_SUPPORTED");
+    state.requestCookie = internAtom(state.connection, "_NET_REQUEST_FRAME_EXTENTS");
+    state.extentsCookie = internAtom(state.connection, "_NET_FRAME_EXTENTS");
+    xcb_flush(state.connection);
+}
+
+WindowManager windowManager()
+{
+    lookForWindowManager();
+    Probe& state = probe();
+    if (!state.connection)
+        return WindowManager::Unknown;
+    if (!state.manager) {
+        const Reply<xcb_get_window_attributes_reply_t> root(
+            xcb_get_window_attributes_reply(state.connection, state.rootAttributes, nullptr));
+        // Only one client at a time may redirect the root window's children:
+        // the window manager.
+        if (!root)
+            state.manager = WindowManager::Unknown;
+        else if (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT)
+            state.manager = WindowManager::Present;
+        else
+            state.manager = WindowManager::Absent;
+        // What it offers is read when the frame is shown.
+        if (state.manager == WindowManager::Present) {
+            readAtoms(state);
+            state.supportedList = askProperty(state.connection, state.root, state.supported, XCB_ATOM_ATOM, supportedAtoms);
+            xcb_flush(state.connection);
+        }
+    }
+    return *state.manager;
+}
+
+void requestFrameMargins(QWindow* window)
+{
+    if (!window || windowManager() != WindowManager::Present || listener(window))
+        return;
+    Probe& state = probe();
+    readAtoms(state);
+    if (state.request == XCB_ATOM_NONE || state.extents == XCB_ATOM_NONE)
+        return;
+    // Whether it answers at all is read when the answer is wanted: a window
+    // manager ignores a request it does not know.
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    new ExtentsAnswer(window, state.connection, id, state.extents);
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = state.request;
+    xcb_send_event(state.connection, 0, state.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(state.connection);
+}
+
 void askFrameMargins(QWindow* window, std::function<void(std::optional<QMargins>)> answer)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!window || !x11 || !x11->connection()) {
+    switch (window ? windowManager() : WindowManager::Unknown) {
+    case WindowManager::Unknown:
+        answer(std::nullopt);
+        return;
+    case WindowManager::Absent:
+        answer(QMargins());
+        return;
+    case WindowManager::Present:
+        break;
+    }
+    requestFrameMargins(window);
+    ExtentsAnswer* pending = listener(window);
+    if (!pending || !offersRequest(probe())) {
+        delete pending;
         answer(std::nullopt);
         return;
     }
     // The window manager counts device pixels; Qt places windows in pixels
     // divided by the scale factor.
-    answer = [ratio = window->devicePixelRatio(), whole = std::move(answer)](std::optional<QMargins> margins) {
+    pending->then([ratio = window->devicePixelRatio(), whole = std::move(answer)](std::optional<QMargins> margins) {
         const auto scaled = [ratio](int side) { return static_cast<int>(std::lround(side / ratio)); };
         if (margins && ratio != 1.0)
             margins = QMargins(scaled(margins->left()), scaled(margins->top()), scaled(margins->right()),
                                scaled(margins->bottom()));
         whole(margins);
-    };
-    xcb_connection_t* connection = x11->connection();
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    // Every question is sent before the first answer is awaited: two round
-    // trips to the server in all, rather than one for each.
-    const auto geometryCookie = xcb_get_geometry(connection, id);
-    const auto extentsCookie = internAtom(connection, "_NET_FRAME_EXTENTS");
-    const auto requestCookie = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const auto supportedCookie = internAtom(connection, "_NET_SUPPORTED");
-    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
-    const xcb_atom_t extents = atom(connection, extentsCookie);
-    const xcb_atom_t request = atom(connection, requestCookie);
-    const xcb_atom_t supportedName = atom(connection, supportedCookie);
-    if (!geometry) {
-        answer(std::nullopt);
-        return;
-    }
-
-    const auto supportedReply = askProperty(connection, geometry->root, supportedName, XCB_ATOM_ATOM, supportedAtoms);
-    const auto knownReply = askFrameExtents(connection, id, extents);
-    const bool supported = contains(property(connection, supportedReply, XCB_ATOM_ATOM), request);
-    const std::optional<QMargins> known = frameExtents(connection, knownReply);
-    if (!supported || known) {
-        answer(known);
-        return;
-    }
-
-    new ExtentsAnswer(connection, id, extents, std::move(answer));
-    xcb_client_message_event_t message {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, geometry->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    });
 }
 
 void releaseRequests()

@@ -111,10 +111,17 @@ frmMDI::frmMDI(QWidget* parent)
 
 frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     : QMainWindow(parent)
+    , m_windowManager(platform::windowManager())
     , m_context {Twips::fitting(everyControl()), format}
     , m_mdi(new Workspace(m_context.twips.size(clientWidth, clientHeight), this))
 {
     setObjectName(QStringLiteral("frmMDI"));
+    // A window manager is asked about its decorations as soon as the native
+    // window exists, so that it answers while the frame is built.
+    if (m_windowManager == platform::WindowManager::Present) {
+        winId();
+        platform::requestFrameMargins(windowHandle());
+    }
     setWindowTitle(QStringLiteral("Pelvaro"));
     setWindowIcon(titleBarIcon());
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
@@ -249,9 +256,13 @@ void frmMDI::centre(QMargins decorations)
 void frmMDI::setVisible(bool visible)
 {
     // Where the window manager can say how wide its decorations will be, the
-    // frame is centred once, before it appears. Elsewhere it is centred by
-    // what is known, and again once they come.
-    if (visible && m_placing == Placing::NotYet) {
+    // frame is centred once, before it appears; with no window manager at
+    // all, before its native window exists, so that nothing moves it after.
+    // Elsewhere it is centred by what is known, and again once they come.
+    if (visible && m_placing == Placing::NotYet && m_windowManager == platform::WindowManager::Absent) {
+        m_placing = Placing::Done;
+        centre(QMargins());
+    } else if (visible && m_placing == Placing::NotYet) {
         m_placing = Placing::Asking;
         winId();
         platform::askFrameMargins(windowHandle(), [self = QPointer(this)](std::optional<QMargins> announced) {

@@ -15,6 +15,10 @@
 
 class QMdiArea;
 
+namespace pelvaro::platform {
+enum class WindowManager;
+}
+
 namespace pelvaro {
 
 struct ChildWindowEntry;
@@ -84,6 +88,9 @@ private:
     [[nodiscard]] QMargins decorations() const;
     void prepareFirstChild();
 
+    // Read first, before the captions are fitted, so that the display
+    // answers the next question about the window manager meanwhile.
+    platform::WindowManager m_windowManager;
     WindowContext m_context;
     QMdiArea* m_mdi;
     QHash<const ChildWindowEntry*, QPointer<ChildWindow>> m_children;

@@ -8,6 +8,8 @@ through the X tools and driven by real key events (XTEST, via xdotool).
 CHECK is one of:
   centring      the frame stands centred by its outer size, decorations
                 (_NET_FRAME_EXTENTS) included, from the moment it is mapped
+  centring-no-wm  with no window manager, the frame is created where it
+                stands centred, and never moves
   instructions  About > Instructions, typed, leaves the Instructions window
                 active and holding the keyboard, the first time as later
   focus         after a Reset that hides the focused scale box (Subject,
@@ -23,8 +25,8 @@ CHECK is one of:
   dark          under GTK's dark Adwaita theme, a screenshot of the
                 Instructions text shows ink of at least 4.5:1 on its grey
                 (PELVARO_SCREENSHOTS=DIR keeps the screenshot there)
-Each run starts its own X server and window manager and stops them, even on
-failure. Exit status 0 when the check holds, 1 when it does not.
+Each run starts its own X server and window manager (none for
+centring-no-wm) and stops them, even on failure. Exit status 0 when the check holds, 1 when it does not.
 """
 
 import os
@@ -65,8 +67,9 @@ class Desktop:
     """An X server of its own (-displayfd, so parallel runs never collide)
     with openbox, and the program started in it."""
 
-    def __init__(self, program, style, environment=None, screen=SCREEN):
+    def __init__(self, program, style, environment=None, screen=SCREEN, window_manager=True):
         self.program = program
+        self.window_manager = window_manager
         self.style = style
         self.screen = screen
         self.environment = environment or {}  # for the program, over the defaults
@@ -84,7 +87,8 @@ class Desktop:
     def start(self):
         self.tmp = tempfile.TemporaryDirectory(prefix="pelvaro-desktop-")
         # The project's one desktop fixture, Xvfb and openbox, kept until stopped.
-        server = subprocess.Popen(["bash", DESKTOP_SH, "serve", f"{self.screen[0]}x{self.screen[1]}"],
+        server = subprocess.Popen(["bash", DESKTOP_SH, "serve", f"{self.screen[0]}x{self.screen[1]}"]
+                                  + ([] if self.window_manager else ["--no-wm"]),
                                   stdout=subprocess.PIPE, text=True)
         self.processes.append(server)
         display = server.stdout.readline().strip()
@@ -154,8 +158,8 @@ def client_geometry(window):
     return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"))
 
 
-def outer_rect(window):
-    left, right, top, bottom = frame_extents(window)
+def outer_rect(window, extents=None):
+    left, right, top, bottom = extents or frame_extents(window)
     x, y, width, height = client_geometry(window)
     return (x - left, y - top, width + left + right, height + top + bottom)
 
@@ -180,20 +184,21 @@ def top_level_ancestor(window):
         window = parent
 
 
-def places_once_mapped(events, window):
-    """Where `window` stood when it was mapped and everywhere it went after,
-    as the root window's structure events tell."""
+def places_once_mapped(events, window, from_creation=False):
+    """Where `window` stood when it was mapped and everywhere it went after
+    (or from its creation on), as the root window's structure events tell."""
     place, mapped, places = None, False, []
     for block in events.split("\n\n"):
-        if block.startswith("ConfigureNotify"):
+        if block.startswith("ConfigureNotify") or block.startswith("CreateNotify"):
             match = re.search(rf"window {window}, \((-?\d+),(-?\d+)\)", block)
             if match:
                 place = (int(match.group(1)), int(match.group(2)))
-                if mapped:
+                if mapped or from_creation:
                     places.append(place)
         elif block.startswith("MapNotify") and re.search(rf"window {window},", block) and not mapped:
             mapped = True
-            places.append(place)
+            if not from_creation:
+                places.append(place)
     if not mapped:
         raise CheckFailed(f"the event recorder saw no map of {window}")
     return places
@@ -201,19 +206,21 @@ def places_once_mapped(events, window):
 
 def check_centring(desktop):
     client = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
-    poll("the frame extents", lambda: frame_extents(client))
+    # Nothing puts decorations around it without a window manager.
+    extents = poll("the frame extents", lambda: frame_extents(client)) if desktop.window_manager else (0, 0, 0, 0)
     frame = "0x%x" % int(top_level_ancestor(hex(int(client))), 16)
     poll("the frame's map in the event log", lambda: f"window {frame}," in "".join(
         block for block in desktop.structure_events().split("\n\n") if block.startswith("MapNotify")))
-    x, y, width, height = outer_rect(client)
+    x, y, width, height = outer_rect(client, extents)
     want_x, want_y = (SCREEN[0] - width) / 2, (SCREEN[1] - height) / 2
-    print(f"outer {width}x{height} at {x},{y}; centred is {want_x},{want_y}; extents {frame_extents(client)}")
+    print(f"outer {width}x{height} at {x},{y}; centred is {want_x},{want_y}; extents {extents}")
     if abs(x - want_x) > 1 or abs(y - want_y) > 1:
         raise CheckFailed(f"the frame's outer rectangle is at {x},{y}, not at {want_x},{want_y}")
-    # Shown in one place only: it never appears elsewhere first and jumps.
-    places = places_once_mapped(desktop.structure_events(), frame)
+    # Shown in one place only: it never appears elsewhere first and jumps;
+    # with no window manager it is made where it stays.
+    places = places_once_mapped(desktop.structure_events(), frame, from_creation=not desktop.window_manager)
     if any(place != (x, y) for place in places):
-        raise CheckFailed(f"the frame moved after it was mapped: {places}")
+        raise CheckFailed(f"the frame moved after it was {'mapped' if desktop.window_manager else 'made'}: {places}")
 
 
 def check_instructions(desktop):
@@ -481,7 +488,12 @@ def check_paste(desktop):
 CHECKS = {"centring": check_centring, "instructions": check_instructions, "focus": check_focus,
           "paste": check_paste, "above": check_above}
 # Checks that start their own desktops.
-OWN_DESKTOPS = {"small": check_small, "dark": check_dark}
+def check_centring_no_wm(program, style):
+    with Desktop(program, style, window_manager=False) as desktop:
+        check_centring(desktop)
+
+
+OWN_DESKTOPS = {"small": check_small, "dark": check_dark, "centring-no-wm": check_centring_no_wm}
 
 
 def main():
