@@ -63,12 +63,12 @@ QRect Twips::rect(const ControlSpec& row) const
 
 namespace {
 
-// The font a control of `kind` gets: the application's, or the one the
+// The font the control of `row` gets: the application's, or the one the
 // platform gives its class, under the row's own font where it has one.
-QFont fontOf(ControlKind kind, const ControlSpec& row)
+QFont fontOf(const ControlSpec& row)
 {
     const char* className = nullptr;
-    switch (kind) {
+    switch (row.kind) {
     case ControlKind::Label: className = "QLabel"; break;
     case ControlKind::CheckBox: className = "QCheckBox"; break;
     case ControlKind::OptionButton: className = "QRadioButton"; break;
@@ -88,7 +88,7 @@ QSize layout::captionNeed(const ControlSpec& row)
     // What each kind's own size hint asks of the style, without a widget:
     // the same options and contents, so the same answer on every style.
     const QStyle* style = QApplication::style();
-    const QFontMetrics metrics(fontOf(row.kind, row));
+    const QFontMetrics metrics(fontOf(row));
     const QString caption = QStringView(row.caption).toString();
     const auto prepare = [&](QStyleOption& option) {
         option.fontMetrics = metrics;
