@@ -15,15 +15,18 @@ program=$(realpath "${1:-$here/../build/user/src/pelvaro}")
 . "$here/../tests/lib/desktop.sh"
 trap desktop_cleanup EXIT
 
-# Waits until the screen shows the same picture twice running: the program
-# has drawn what the last keys asked for (five seconds at most).
+# Waits until the screen shows the same picture three captures running: the
+# program has drawn what the last keys asked for (150 captures at most).
 settle() {
-    local previous="" current _
-    for _ in $(seq 50); do
+    local previous="" current same=0 _
+    for _ in $(seq 150); do
         current=$(import -window root rgb:- | md5sum)
-        [[ $current == "$previous" ]] && return 0
+        if [[ $current == "$previous" ]]; then
+            ((++same >= 2)) && return 0
+        else
+            same=0
+        fi
         previous=$current
-        sleep 0.1
     done
 }
 keys() { xdotool key --clearmodifiers "$@"; settle; }

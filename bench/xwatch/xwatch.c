@@ -30,6 +30,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -37,6 +38,18 @@
 enum { maxWindows = 64, maxLibraries = 512 };
 
 static Display* display;
+
+// Whether `pid` ends within `ms`, woken by its end rather than by polling.
+static int exitsWithin(pid_t pid, int ms)
+{
+    const int fd = (int)syscall(SYS_pidfd_open, pid, 0);
+    if (fd >= 0) {
+        struct pollfd end = {fd, POLLIN, 0};
+        poll(&end, 1, ms);
+        close(fd);
+    }
+    return waitpid(pid, NULL, WNOHANG) != 0;
+}
 static int damageEvent;
 static Window frame;
 static Window watched[maxWindows];
@@ -493,9 +506,7 @@ int main(int argc, char* argv[])
     }
 
     kill(child, SIGTERM);
-    for (int n = 0; n < 200 && waitpid(child, NULL, WNOHANG) == 0; ++n)
-        usleep(10000);
-    if (waitpid(child, NULL, WNOHANG) == 0) {
+    if (!exitsWithin(child, 2000)) {
         kill(child, SIGKILL);
         waitpid(child, NULL, 0);
     }
