@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     fonts.finish();
     pelvaro::platform::displayOpened();
 
-    pelvaro::platform::holdPluginsUntilFirstPaint();
+    pelvaro::platform::holdPlugins();
     pelvaro::frmMDI frame;
     frame.show();
     return QApplication::exec();

@@ -3,13 +3,14 @@
 #include "platform.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QIcon>
 #include <QApplication>
-#include <QTimer>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <optional>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -19,33 +20,8 @@ namespace pelvaro::platform {
 
 namespace {
 
-// Restores the plugin paths once a window has been painted.
-class PluginHold final : public QObject {
-public:
-    explicit PluginHold(QStringList paths)
-        : QObject(qApp)
-        , m_paths(std::move(paths))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::UpdateRequest && watched->isWidgetType()) {
-            // After the paint in hand, not inside it.
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                QCoreApplication::setLibraryPaths(m_paths);
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    QStringList m_paths;
-};
+// The plugin paths while they are held.
+std::optional<QStringList> heldPaths;
 
 } // namespace
 
@@ -66,7 +42,7 @@ void keepOffAbsentSessionBus()
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
-void holdPluginsUntilFirstPaint()
+void holdPlugins()
 {
     // On X11 the platform, its theme, the input method and the style are
     // loaded by now, and nothing the frame shows needs a plugin: every picture
@@ -81,9 +57,14 @@ void holdPluginsUntilFirstPaint()
     // asked now, with the paths still in place, so that icon themes' SVG
     // icons load after the hold.
     (void)QIcon::themeName();
-    const QStringList paths = QCoreApplication::libraryPaths();
+    heldPaths = QCoreApplication::libraryPaths();
     QCoreApplication::setLibraryPaths({});
-    new PluginHold(paths);
+}
+
+void releasePlugins()
+{
+    if (heldPaths)
+        QCoreApplication::setLibraryPaths(*std::exchange(heldPaths, std::nullopt));
 }
 
 void returnFreedMemory()

@@ -31,9 +31,11 @@ private:
 };
 
 // Keeps Qt from asking every installed image plugin about the first picture
-// it reads until the first window has been painted; after that every plugin
-// loads as Qt wants (icon themes, image formats, input methods).
-void holdPluginsUntilFirstPaint();
+// it reads, until releasePlugins(), which the frame calls once it has been
+// painted; after that every plugin loads as Qt wants (icon themes, image
+// formats, input methods).
+void holdPlugins();
+void releasePlugins();
 
 // Whether a window manager runs on the display, to put decorations around
 // the frame: Unknown where the display cannot say (not X11).

@@ -297,8 +297,10 @@ bool frmMDI::event(QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::Paint && !m_prepared) {
         m_prepared = true;
-        // After the paint in hand, in the time before the user's first command.
+        // After the paint in hand, in the time before the user's first
+        // command: plugins may load again, and the first window is readied.
         QTimer::singleShot(0, this, [this] {
+            platform::releasePlugins();
             prepareFirstChild();
             platform::returnFreedMemory();
         });

@@ -22,7 +22,7 @@ void tst_plugins::plugins_load_once_the_frame_is_painted()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     const QStringList paths = QCoreApplication::libraryPaths();
-    pelvaro::platform::holdPluginsUntilFirstPaint();
+    pelvaro::platform::holdPlugins();
     pelvaro::frmMDI frame;
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
