@@ -14,12 +14,13 @@ inline constexpr auto contactAddress = u"" PELVARO_CONTACT;
 // Makes the compiled-in pictures and help text reachable under ":/".
 void ensureResources();
 
-// Every size the program ships, 16 to 256 pixels.
+// Every size the program ships, 16 to 256 pixels, each read from its PNG
+// only when drawn.
 [[nodiscard]] QIcon applicationIcon();
 [[nodiscard]] QIcon makerLogo();
 // The application icon for title bars and task switchers, up to 128
-// pixels: a window keeps every size of its icon decoded while it lives,
-// and none of them draws one larger.
+// pixels: a native window hands every size of its icon to the window
+// manager as it is shown, and none of them draws one larger.
 [[nodiscard]] QIcon titleBarIcon();
 
 // An image control: its icon filling its square box, from the PNG that suits
