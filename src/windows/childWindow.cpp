@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "childWindow.h"
 
-#include "pictures.h"
-
 #include <QMdiArea>
 #include <QMoveEvent>
 #include <QScrollBar>
@@ -34,7 +32,6 @@ ChildWindow::ChildWindow(const QString& name, const QString& caption, const Wind
     // Its Move and Size commands are what this window must not offer.
     setSystemMenu(nullptr);
     setWindowTitle(caption);
-    setWindowIcon(titleBarIcon());
 
     m_client->setFixedSize(context.twips.size(clientWidth, clientHeight));
     setWidget(m_client);

@@ -43,7 +43,6 @@ frmInstructions::frmInstructions(const Twips& twips, QScreen* screen)
     setObjectName(QStringLiteral("frmInstructions"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Pelvaro - Instructions"));
-    setWindowIcon(titleBarIcon());
     setFixedSize(twips.size(clientWidth, clientHeight));
 
     lblInstructions->setAlignment(Qt::AlignCenter);

@@ -116,6 +116,11 @@ frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     , m_mdi(new Workspace(m_context.twips.size(clientWidth, clientHeight), this))
 {
     setObjectName(QStringLiteral("frmMDI"));
+    // The application's icon, which every window without one of its own
+    // shows: the frame, its child windows, the Instructions window and the
+    // message boxes. A child window given one of its own would have asked
+    // the style for a menu icon just to drop it.
+    QApplication::setWindowIcon(titleBarIcon());
     // A window manager is asked about its decorations as soon as the native
     // window exists, so that it answers while the frame is built.
     if (m_windowManager == platform::WindowManager::Present) {
@@ -123,7 +128,6 @@ frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
         platform::requestFrameMargins(windowHandle());
     }
     setWindowTitle(QStringLiteral("Pelvaro"));
-    setWindowIcon(titleBarIcon());
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     setMenuBar(new MenuBar(this));
     setCentralWidget(m_mdi);
