@@ -83,6 +83,20 @@ QFont fontOf(const ControlSpec& row)
 
 } // namespace
 
+std::optional<int> layout::widthAtMost(const QFontMetrics& metrics, const QString& text)
+{
+    // Fractional advances: rounded one by one, they would fall short by up
+    // to half a pixel a character.
+    const QFontMetricsF exact(metrics);
+    qreal width = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate() || c.isMark() || (c.script() != QChar::Script_Common && c.script() != QChar::Script_Latin))
+            return std::nullopt;
+        width += exact.horizontalAdvance(c);
+    }
+    return int(std::ceil(width)) + 1 + 2 * metrics.averageCharWidth();
+}
+
 QSize layout::captionNeed(const ControlSpec& row)
 {
     // What each kind's own size hint asks of the style, without a widget:
