@@ -16,7 +16,7 @@ using namespace pelvaro::test;
 
 namespace {
 
-constexpr int shippedSides[] {16, 32, 48, 64, 128, 256};
+constexpr int shippedSides[] {PELVARO_ICON_SIDES};
 
 // Every shipped PNG up to the largest side, added with its size.
 QIcon ordinaryIcon(const QString& name, int largestSide)
