@@ -186,6 +186,10 @@ void CalculatorWindow::focus(calc::Control which, bool selectAll)
         return;
     widget->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && selectAll) {
+        // A line edit activated without the focus queues the dropping of its
+        // selection; a box shown and closed before that ran would leave it to
+        // drop the selection made here.
+        QCoreApplication::sendPostedEvents(edit, QEvent::MetaCall);
         // As Home and then Shift+End would: the next key typed replaces it all.
         edit->home(false);
         edit->end(true);

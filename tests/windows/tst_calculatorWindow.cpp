@@ -75,6 +75,8 @@ private slots:
     void alt_c_and_a_click_at_once_show_one_message();
     void the_real_box_takes_no_second_press_data() { addCalculatorRows("Alt+C and a click"); }
     void the_real_box_takes_no_second_press();
+    void a_box_closed_at_once_keeps_the_selection_data() { addCalculatorRows("activated as its box came up"); }
+    void a_box_closed_at_once_keeps_the_selection();
     void an_unexpected_box_is_reported_and_closed_data() { addCalculatorRows("the real box"); }
     void an_unexpected_box_is_reported_and_closed();
 };
@@ -179,6 +181,24 @@ void tst_calculatorWindow::the_real_box_takes_no_second_press()
     QCOMPARE(afterPresses, first);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     // Offscreen, nothing gives the frame back the activation the box took.
+    w.frame.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.frame.window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), w.entry);
+    QVERIFY(wholeTextSelected(w.entry));
+}
+
+void tst_calculatorWindow::a_box_closed_at_once_keeps_the_selection()
+{
+    WrongEntry w;
+    whenModalShown([&](QWidget* modal) {
+        // The window activated while its box came up (a window manager may
+        // do that), and the box closed before its loop went round again.
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(w.entry, &activate);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    altKey(w.window, 'c');
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     w.frame.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.frame.window.get()));
     QTRY_COMPARE(QApplication::focusWidget(), w.entry);
