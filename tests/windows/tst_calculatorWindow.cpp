@@ -57,6 +57,18 @@ struct WrongEntry final : OpenWindow {
 
     static QString fetch(const char* column) { return *static_cast<QString*>(QTest::qData(column, QMetaType::QString)); }
 
+    // Once the box has gone: the focus back in the entry, all of it selected
+    // for typing over.
+    void verifyReadyToTypeOver() const
+    {
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // Offscreen, nothing gives the frame back the activation the box took.
+        frame.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.window.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), entry);
+        QVERIFY(wholeTextSelected(entry));
+    }
+
     QPushButton* compute;
     QLineEdit* entry;
 };
@@ -179,12 +191,7 @@ void tst_calculatorWindow::the_real_box_takes_no_second_press()
     altKey(w.window, 'c');
     QVERIFY(first);
     QCOMPARE(afterPresses, first);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-    // Offscreen, nothing gives the frame back the activation the box took.
-    w.frame.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.frame.window.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), w.entry);
-    QVERIFY(wholeTextSelected(w.entry));
+    w.verifyReadyToTypeOver();
 }
 
 void tst_calculatorWindow::a_box_closed_at_once_keeps_the_selection()
@@ -198,11 +205,7 @@ void tst_calculatorWindow::a_box_closed_at_once_keeps_the_selection()
         QTest::keyClick(modal, Qt::Key_Return);
     });
     altKey(w.window, 'c');
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-    w.frame.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.frame.window.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), w.entry);
-    QVERIFY(wholeTextSelected(w.entry));
+    w.verifyReadyToTypeOver();
 }
 
 void tst_calculatorWindow::an_unexpected_box_is_reported_and_closed()
