@@ -18,13 +18,19 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <chrono>
 #include <memory>
+#include <utility>
 
 namespace pelvaro {
 
 namespace {
 
 constexpr double twipsPerInch = 1440.0;
+
+// How long the readying of the first window waits for a window manager to
+// activate the frame, for one that does not activate new windows.
+constexpr auto activationPatience = std::chrono::milliseconds(500);
 
 // The client area asks for its size from the twips table; the frame sizes
 // itself around it, menu bar and borders as its own layout measures them.
@@ -299,16 +305,18 @@ bool frmMDI::event(QEvent* event)
     // built in the initialiser list, announces itself as a child.
     const bool handled = QMainWindow::event(event);
     const QEvent::Type type = event->type();
-    if (type == QEvent::Paint && !m_prepared) {
-        m_prepared = true;
-        // After the paint in hand, in the time before the user's first
-        // command: plugins may load again, and the first window is readied.
-        QTimer::singleShot(0, this, [this] {
-            platform::releasePlugins();
-            prepareFirstChild();
-            platform::returnFreedMemory();
-        });
+    if (type == QEvent::Paint && m_preparing == Preparing::NotYet) {
+        // The activation that a window manager gives next repaints the
+        // frame, which the readying would hold up by all it takes.
+        if (m_windowManager == platform::WindowManager::Present && !isActiveWindow()) {
+            m_preparing = Preparing::AwaitingActivation;
+            QTimer::singleShot(activationPatience, this, &frmMDI::prepareSoon);
+        } else {
+            prepareSoon();
+        }
     }
+    if (type == QEvent::WindowActivate && m_preparing == Preparing::AwaitingActivation)
+        prepareSoon();
     if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate) && m_awaitingDecorations) {
         if (const QMargins reported = decorations(); !reported.isNull()) {
             m_awaitingDecorations = false;
@@ -316,6 +324,21 @@ bool frmMDI::event(QEvent* event)
         }
     }
     return handled;
+}
+
+void frmMDI::prepareSoon()
+{
+    if (std::exchange(m_preparing, Preparing::Done) == Preparing::Done)
+        return;
+    // After the paint in hand, in the time before the user's first command:
+    // plugins may load again, and the first window is readied.
+    QTimer::singleShot(0, this, [this] {
+        // What the frame still has to draw is drawn first.
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+        platform::releasePlugins();
+        prepareFirstChild();
+        platform::returnFreedMemory();
+    });
 }
 
 void frmMDI::prepareFirstChild()

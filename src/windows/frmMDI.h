@@ -86,6 +86,9 @@ private:
     // Centres the frame by its outer size: its size and `decorations`.
     void centre(QMargins decorations);
     [[nodiscard]] QMargins decorations() const;
+    // Readies the first window once the frame is drawn and, with a window
+    // manager, active.
+    void prepareSoon();
     void prepareFirstChild();
 
     // Read first, before the captions are fitted, so that the display
@@ -98,7 +101,7 @@ private:
     enum class Placing { NotYet, Asking, Done } m_placing = Placing::NotYet;
     // Centred before the window manager told how wide its decorations are.
     bool m_awaitingDecorations = false;
-    bool m_prepared = false;
+    enum class Preparing { NotYet, AwaitingActivation, Done } m_preparing = Preparing::NotYet;
 };
 
 } // namespace pelvaro
