@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "frmMDI.h"
 
+#include "centring.h"
 #include "frmInstructions.h"
+#include "menuBar.h"
 #include "pictures.h"
 #include "platform/platform.h"
+#include "warmUp.h"
 #include "windowList.h"
 
 #include <QAction>
@@ -11,26 +14,16 @@
 #include <QCloseEvent>
 #include <QLocale>
 #include <QMdiArea>
-#include <QMenuBar>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QPixmap>
-#include <QTimer>
 #include <QWindow>
 
-#include <chrono>
-#include <memory>
-#include <utility>
 
 namespace pelvaro {
 
 namespace {
 
-constexpr double twipsPerInch = 1440.0;
-
-// How long the readying of the first window waits for a window manager to
-// activate the frame, for one that does not activate new windows.
-constexpr auto activationPatience = std::chrono::milliseconds(500);
+// The frame's client area, which holds one child window.
+constexpr int workspaceWidth = 6285;
+constexpr int workspaceHeight = 3195;
 
 // The client area asks for its size from the twips table; the frame sizes
 // itself around it, menu bar and borders as its own layout measures them.
@@ -52,53 +45,6 @@ private:
 
 } // namespace
 
-MenuBar::MenuBar(QWidget* parent)
-    : QMenuBar(parent)
-{
-    // A command chosen: the keyboard goes back, unless the command moved it.
-    connect(this, &QMenuBar::triggered, this, [this] {
-        if (m_returnTo)
-            giveKeyboardBack();
-    });
-}
-
-void MenuBar::takeKeyboard()
-{
-    m_returnTo = QApplication::focusWidget();
-    setFocus(Qt::MenuBarFocusReason);
-}
-
-void MenuBar::keyPressEvent(QKeyEvent* event)
-{
-    QMenuBar::keyPressEvent(event);
-    // Escape with no menu open gives the keyboard back where F10 took it.
-    if (event->matches(QKeySequence::Cancel) && m_returnTo && !QApplication::activePopupWidget())
-        giveKeyboardBack();
-}
-
-void MenuBar::focusOutEvent(QFocusEvent* event)
-{
-    // A menu it opens takes the keyboard for a while; anything else ends it.
-    if (event->reason() != Qt::PopupFocusReason)
-        m_returnTo = nullptr;
-    QMenuBar::focusOutEvent(event);
-}
-
-void MenuBar::giveKeyboardBack()
-{
-    if (QWidget* back = m_returnTo.data(); back && back->isVisible())
-        back->setFocus(Qt::OtherFocusReason);
-    else
-        clearFocus();
-}
-
-QPointF centredOrigin(QSizeF screen, QSizeF frame)
-{
-    const float top = (static_cast<float>(screen.height()) - static_cast<float>(frame.height())) / 2.0f;
-    const float left = (static_cast<float>(screen.width()) - static_cast<float>(frame.width())) / 2.0f;
-    return {left, top};
-}
-
 namespace {
 
 // The separator and the digits of the user's locale.
@@ -117,9 +63,8 @@ frmMDI::frmMDI(QWidget* parent)
 
 frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     : QMainWindow(parent)
-    , m_windowManager(platform::windowManager())
     , m_context {Twips::fitting(everyControl()), format}
-    , m_mdi(new Workspace(m_context.twips.size(clientWidth, clientHeight), this))
+    , m_mdi(new Workspace(m_context.twips.size(workspaceWidth, workspaceHeight), this))
 {
     setObjectName(QStringLiteral("frmMDI"));
     // The application's icon, which every window without one of its own
@@ -127,25 +72,14 @@ frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     // message boxes. A child window given one of its own would have asked
     // the style for a menu icon just to drop it.
     QApplication::setWindowIcon(titleBarIcon());
-    // A window manager is asked about its decorations as soon as the native
-    // window exists, so that it answers while the frame is built.
-    if (m_windowManager == platform::WindowManager::Present) {
-        winId();
-        platform::requestFrameMargins(windowHandle());
-    }
+    const platform::WindowManager manager = platform::windowManager();
+    m_centring = new Centring(this, manager, [this] { QMainWindow::setVisible(true); });
+    new WarmUp(this, manager, m_context);
     setWindowTitle(QStringLiteral("Pelvaro"));
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     setMenuBar(new MenuBar(this));
     setCentralWidget(m_mdi);
     buildMenus();
-
-    // F10 reaches the menus even while a calculator holds Alt+C for itself:
-    // it hands the keyboard to the menu bar, where a letter opens its menu
-    // and the arrows move between them.
-    auto* menuKey = new QAction(this);
-    menuKey->setShortcut(Qt::Key_F10);
-    connect(menuKey, &QAction::triggered, this, [this] { static_cast<MenuBar*>(menuBar())->takeKeyboard(); });
-    addAction(menuKey);
 
     // Ctrl+F4 closes the active child window, as in any frame of child
     // windows; the menus carry no shortcut keys, so it is the frame's own.
@@ -155,6 +89,12 @@ frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     addAction(closeKey);
 
     resize(sizeHint());
+}
+
+void frmMDI::setVisible(bool visible)
+{
+    if (!m_centring->holdsShow(visible))
+        QMainWindow::setVisible(visible);
 }
 
 void frmMDI::buildMenus()
@@ -236,121 +176,6 @@ void frmMDI::closeInstructions()
 {
     if (m_instructions)
         m_instructions->close();
-}
-
-QMargins frmMDI::decorations() const
-{
-    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
-}
-
-void frmMDI::centre(QMargins decorations)
-{
-    const QScreen* screen = this->screen();
-    const double twipsPerPixel = twipsPerInch / screen->logicalDotsPerInch();
-    const QSizeF screenTwips = QSizeF(screen->geometry().size()) * twipsPerPixel;
-    const QSizeF frameTwips = QSizeF(size().grownBy(decorations)) * twipsPerPixel;
-    const QPointF origin = centredOrigin(screenTwips, frameTwips) / twipsPerPixel;
-    QPoint outer = screen->geometry().topLeft() + origin.toPoint();
-    // A frame larger than the screen, or centred under a panel, would start
-    // with its title bar or menus out of reach: it goes to the corner of what
-    // the screen leaves to windows instead.
-    const QRect available = screen->availableGeometry();
-    if (outer.x() < available.left() || outer.y() < available.top())
-        outer = available.topLeft();
-    // Placed by its client area, which the window manager leaves where it
-    // is asked to be and builds the decorations around.
-    const QPoint client = outer + QPoint(decorations.left(), decorations.top());
-    setGeometry(QRect(client, size()));
-}
-
-void frmMDI::setVisible(bool visible)
-{
-    // Where the window manager can say how wide its decorations will be, the
-    // frame is centred once, before it appears; with no window manager at
-    // all, before its native window exists, so that nothing moves it after.
-    // Elsewhere it is centred by what is known, and again once they come.
-    if (visible && m_placing == Placing::NotYet && m_windowManager == platform::WindowManager::Absent) {
-        m_placing = Placing::Done;
-        centre(QMargins());
-    } else if (visible && m_placing == Placing::NotYet) {
-        m_placing = Placing::Asking;
-        winId();
-        platform::askFrameMargins(windowHandle(), [self = QPointer(this)](std::optional<QMargins> announced) {
-            if (!self || std::exchange(self->m_placing, Placing::Done) != Placing::Asking)
-                return; // closed meanwhile
-            self->place(announced);
-        });
-        return;
-    }
-    if (m_placing == Placing::Asking) {
-        // Shown once the answer comes, unless hidden meanwhile.
-        if (!visible)
-            m_placing = Placing::Done;
-        return;
-    }
-    QMainWindow::setVisible(visible);
-}
-
-void frmMDI::place(std::optional<QMargins> announced)
-{
-    const QMargins known = announced.value_or(decorations());
-    m_awaitingDecorations = !announced && known.isNull();
-    centre(known);
-    QMainWindow::setVisible(true);
-}
-
-bool frmMDI::event(QEvent* event)
-{
-    // The type first: the members are not all there yet when the workspace,
-    // built in the initialiser list, announces itself as a child.
-    const bool handled = QMainWindow::event(event);
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Paint && m_preparing == Preparing::NotYet) {
-        // The activation that a window manager gives next repaints the
-        // frame, which the readying would hold up by all it takes.
-        if (m_windowManager == platform::WindowManager::Present && !isActiveWindow()) {
-            m_preparing = Preparing::AwaitingActivation;
-            QTimer::singleShot(activationPatience, this, &frmMDI::prepareSoon);
-        } else {
-            prepareSoon();
-        }
-    }
-    if (type == QEvent::WindowActivate && m_preparing == Preparing::AwaitingActivation)
-        prepareSoon();
-    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate) && m_awaitingDecorations) {
-        if (const QMargins reported = decorations(); !reported.isNull()) {
-            m_awaitingDecorations = false;
-            centre(reported);
-        }
-    }
-    return handled;
-}
-
-void frmMDI::prepareSoon()
-{
-    if (std::exchange(m_preparing, Preparing::Done) == Preparing::Done)
-        return;
-    // After the paint in hand, in the time before the user's first command:
-    // plugins may load again, and the first window is readied.
-    QTimer::singleShot(0, this, [this] {
-        // What the frame still has to draw is drawn first.
-        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-        platform::releasePlugins();
-        prepareFirstChild();
-        platform::returnFreedMemory();
-    });
-}
-
-void frmMDI::prepareFirstChild()
-{
-    // The first window of the list is built and drawn once out of sight, so
-    // that the first time it opens costs no more than any later time: the
-    // style has polished and drawn each kind of control, and the fonts, the
-    // glyphs and the picture are in Qt's caches.
-    const std::unique_ptr<ChildWindow> window(childWindows().front().create(m_context));
-    QPixmap canvas(window->sizeHint() * devicePixelRatio());
-    canvas.setDevicePixelRatio(devicePixelRatio());
-    window->render(&canvas);
 }
 
 void frmMDI::closeEvent(QCloseEvent* event)

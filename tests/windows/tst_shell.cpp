@@ -2,6 +2,7 @@
 // The frame: start-up, menus, navigation between child windows, the end of
 // the program, the keyboard's way into the menus, and the twips layout.
 #include "guiSupport.h"
+#include "windows/centring.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
