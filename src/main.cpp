@@ -28,7 +28,8 @@ int main(int argc, char* argv[])
     fonts.finish();
     pelvaro::platform::displayOpened();
 
-    pelvaro::platform::holdPlugins();
+    if (!pelvaro::platform::benchOmits("plugin-hold"))
+        pelvaro::platform::holdPlugins();
     pelvaro::frmMDI frame;
     frame.show();
     return QApplication::exec();

@@ -67,8 +67,20 @@ void releasePlugins()
         QCoreApplication::setLibraryPaths(*std::exchange(heldPaths, std::nullopt));
 }
 
+bool benchOmits([[maybe_unused]] const char* device)
+{
+#if defined(PELVARO_BENCH_SWITCHES)
+    static const QList<QByteArray> omitted = qgetenv("PELVARO_BENCH_WITHOUT").split(',');
+    return omitted.contains(QByteArray(device));
+#else
+    return false;
+#endif
+}
+
 void returnFreedMemory()
 {
+    if (benchOmits("trim"))
+        return;
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

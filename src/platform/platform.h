@@ -74,6 +74,11 @@ void keepOffAbsentSessionBus();
 // library drop the notes it keeps of requests that Qt made through it.
 void releaseRequests();
 
+// Whether `make bench` runs the program without `device`, one of the names
+// listed in PELVARO_BENCH_WITHOUT, to measure what it gains; never outside
+// the benchmark build.
+[[nodiscard]] bool benchOmits(const char* device);
+
 // After a burst of work whose memory is freed again: gives the freed pages
 // back to the system rather than keeping them for later allocations.
 void returnFreedMemory();

@@ -28,13 +28,15 @@
 namespace pelvaro::platform {
 
 FontConfiguration::FontConfiguration()
-    : m_reader([] {
+{
+    if (benchOmits("font-thread"))
+        return;
+    m_reader = std::thread([] {
         // Idle time only: the QApplication constructor beside it must not wait.
         const sched_param lowest {};
         pthread_setschedparam(pthread_self(), SCHED_IDLE, &lowest);
         FcInit();
-    })
-{
+    });
 }
 
 FontConfiguration::~FontConfiguration() { finish(); }

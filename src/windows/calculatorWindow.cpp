@@ -2,6 +2,7 @@
 #include "calculatorWindow.h"
 
 #include "messageBox.h"
+#include "platform/platform.h"
 #include "pictures.h"
 #include "readoutTips.h"
 #include "textBox.h"
@@ -65,14 +66,16 @@ protected:
 bool fits(const QString& caption, const QFont& font, int room)
 {
     const QFontMetrics metrics(font);
-    if (const std::optional<int> most = layout::widthAtMost(metrics, caption); most && *most <= room)
+    const std::optional<int> most = platform::benchOmits("fits") ? std::nullopt : layout::widthAtMost(metrics, caption);
+    if (most && *most <= room)
         return true;
     return metrics.horizontalAdvance(caption) <= room;
 }
 
 void showFitted(QLabel* label, const std::string& text)
 {
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    if (!platform::benchOmits("selectable-on-press"))
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
     // Measured by the font, not by the label's hint: a selectable label
     // lays its whole document out for a hint, most of a click's time.
     const QString caption = QString::fromStdString(text);
@@ -101,6 +104,8 @@ void makeResultLine(QLabel* line, const QString& description, bool lengthCopies 
     // Selection by the mouse alone gives it the focus only on a click, so
     // Tab still passes it by; Ctrl+C then copies what is selected.
     new SelectableOnPress(line);
+    if (platform::benchOmits("selectable-on-press"))
+        makeSelectable(line);
     // A selectable label offers no context menu of its own in Qt 6.4.
     auto* copy = new QAction(CalculatorWindow::tr("&Copy"), line);
     copy->setObjectName(QStringLiteral("edit-copy"));

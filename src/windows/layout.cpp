@@ -2,6 +2,7 @@
 #include "layout.h"
 
 #include "accessKeys.h"
+#include "platform/platform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -97,8 +98,34 @@ std::optional<int> layout::widthAtMost(const QFontMetrics& metrics, const QStrin
     return int(std::ceil(width)) + 1 + 2 * metrics.averageCharWidth();
 }
 
+namespace {
+
+QSize hintedNeed(const ControlSpec& row)
+{
+    const QString caption = QStringView(row.caption).toString();
+    const QFont font = row.makerFont ? makerFont() : QFont();
+    const auto hint = [&font](auto&& widget, bool least = false) {
+        widget.setFont(font);
+        return least ? widget.minimumSizeHint() : widget.sizeHint();
+    };
+    switch (row.kind) {
+    case ControlKind::Label: return hint(QLabel(caption));
+    case ControlKind::CheckBox: return hint(QCheckBox(caption));
+    case ControlKind::OptionButton: return hint(QRadioButton(caption));
+    case ControlKind::PushButton: return hint(QPushButton(caption));
+    case ControlKind::Frame: return hint(QGroupBox(caption), true);
+    case ControlKind::TextBox: return {0, hint(QLineEdit()).height()};
+    case ControlKind::Image: break;
+    }
+    return {};
+}
+
+} // namespace
+
 QSize layout::captionNeed(const ControlSpec& row)
 {
+    if (platform::benchOmits("caption-measure"))
+        return hintedNeed(row);
     // What each kind's own size hint asks of the style, without a widget:
     // the same options and contents, so the same answer on every style.
     const QStyle* style = QApplication::style();
