@@ -21,15 +21,9 @@ int main(int argc, char* argv[])
 
     pelvaro::platform::catchMissingDisplay();
     pelvaro::platform::keepOffAbsentSessionBus();
-    pelvaro::platform::FontConfiguration fonts;
     QApplication app(argc, argv);
-    // Answered while the frame is built.
-    pelvaro::platform::lookForWindowManager();
-    fonts.finish();
     pelvaro::platform::displayOpened();
 
-    if (!pelvaro::platform::benchOmits("plugin-hold"))
-        pelvaro::platform::holdPlugins();
     pelvaro::frmMDI frame;
     frame.show();
     return QApplication::exec();

@@ -4,11 +4,6 @@
 
 namespace pelvaro::platform {
 
-FontConfiguration::FontConfiguration() = default;
-FontConfiguration::~FontConfiguration() = default;
-void FontConfiguration::finish() {}
-
-void lookForWindowManager() {}
 WindowManager windowManager() { return WindowManager::Unknown; }
 void requestFrameMargins(QWindow*) {}
 

@@ -8,47 +8,17 @@
 
 #include <functional>
 #include <optional>
-#include <thread>
 
 class QWindow;
 
 namespace pelvaro::platform {
 
-// Reads the font configuration beside the connection to the display, in
-// idle time: the longest single step of a start, done before the first font
-// is asked for (finish()).
-class FontConfiguration final {
-public:
-    FontConfiguration();
-    ~FontConfiguration();
-    FontConfiguration(const FontConfiguration&) = delete;
-    FontConfiguration& operator=(const FontConfiguration&) = delete;
-
-    void finish();
-
-private:
-    std::thread m_reader;
-};
-
-// Keeps Qt from asking every installed image plugin about the first picture
-// it reads, until releasePlugins(), which the frame calls once it has been
-// painted; after that every plugin loads as Qt wants (icon themes, image
-// formats, input methods).
-void holdPlugins();
-void releasePlugins();
-
 // Whether a window manager runs on the display, to put decorations around
 // the frame: Unknown where the display cannot say (not X11).
 enum class WindowManager { Unknown, Absent, Present };
 
-// Sends the display the questions that place the frame (is a window manager
-// there, what does it offer) so that their answers are read later without
-// waiting. Call once the QApplication exists; windowManager() asks itself
-// otherwise.
-void lookForWindowManager();
-
-// The answer, read without waiting once lookForWindowManager() has had a
-// moment; the first call also sends the next question.
+// Asks the display once; the first call also sends the question of what
+// the window manager offers, read when the frame is shown.
 [[nodiscard]] WindowManager windowManager();
 
 // Asks the window manager at once how wide the decorations around `window`

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The X11 side: the font configuration read beside the connection, the
-// window manager asked about decorations before the frame is mapped, and
-// Xlib's bookkeeping of Qt's requests.
+// The X11 side: the window manager asked about decorations before the
+// frame is mapped, and Xlib's bookkeeping of Qt's requests.
 #include "platform.h"
 
 #include <QAbstractNativeEventFilter>
@@ -10,9 +9,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <fontconfig/fontconfig.h>
-#include <pthread.h>
-#include <sched.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -26,26 +22,6 @@
 #include <X11/Xlib.h>
 
 namespace pelvaro::platform {
-
-FontConfiguration::FontConfiguration()
-{
-    if (benchOmits("font-thread"))
-        return;
-    m_reader = std::thread([] {
-        // Idle time only: the QApplication constructor beside it must not wait.
-        const sched_param lowest {};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &lowest);
-        FcInit();
-    });
-}
-
-FontConfiguration::~FontConfiguration() { finish(); }
-
-void FontConfiguration::finish()
-{
-    if (m_reader.joinable())
-        m_reader.join();
-}
 
 namespace {
 
@@ -120,6 +96,8 @@ bool contains(const Reply<xcb_get_property_reply_t>& atoms, xcb_atom_t wanted)
     return false;
 }
 
+class ExtentsAnswer;
+
 // The questions about the window manager, sent once at start and answered
 // while the frame is being built. GUI thread only.
 struct Probe {
@@ -137,6 +115,8 @@ struct Probe {
     xcb_atom_t extents = XCB_ATOM_NONE;
     std::optional<xcb_get_property_cookie_t> supportedList;
     std::optional<bool> offersRequest;
+    // The one window asked about at a time: the frame.
+    QPointer<ExtentsAnswer> listener;
 };
 
 Probe& probe()
@@ -166,9 +146,6 @@ bool offersRequest(Probe& state)
     return *state.offersRequest;
 }
 
-// The name of the answer's listener among the window's children.
-constexpr char listenerName[] = "pelvaro-frame-extents";
-
 // Listens, from the request on, for the window manager to set the extents on
 // the window; hands them on once asked for and known, or nothing once its
 // patience is out.
@@ -182,7 +159,6 @@ public:
         , m_window(id)
         , m_extents(extents)
     {
-        setObjectName(QLatin1StringView(listenerName));
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
@@ -245,15 +221,14 @@ private:
     std::optional<QMargins> m_margins;
 };
 
+// The listener of the request about `window`, while it listens.
 ExtentsAnswer* listener(QWindow* window)
 {
-    return static_cast<ExtentsAnswer*>(window->findChild<QObject*>(QLatin1StringView(listenerName),
-                                                                   Qt::FindDirectChildrenOnly));
+    ExtentsAnswer* pending = probe().listener;
+    return pending && pending->parent() == window ? pending : nullptr;
 }
 
-} // namespace
-
-void lookForWindowManager()
+void askAboutWindowManager()
 {
     Probe& state = probe();
     if (std::exchange(state.started, true))
@@ -272,9 +247,11 @@ void lookForWindowManager()
     xcb_flush(state.connection);
 }
 
+} // namespace
+
 WindowManager windowManager()
 {
-    lookForWindowManager();
+    askAboutWindowManager();
     Probe& state = probe();
     if (!state.connection)
         return WindowManager::Unknown;
@@ -310,7 +287,7 @@ void requestFrameMargins(QWindow* window)
     // Whether it answers at all is read when the answer is wanted: a window
     // manager ignores a request it does not know.
     const auto id = static_cast<xcb_window_t>(window->winId());
-    new ExtentsAnswer(window, state.connection, id, state.extents);
+    state.listener = new ExtentsAnswer(window, state.connection, id, state.extents);
     xcb_client_message_event_t message {};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;

@@ -61,17 +61,6 @@ protected:
     }
 };
 
-// Shaping a caption to measure it is a third of a click's time; a caption
-// that surely fits is not shaped until it is drawn.
-bool fits(const QString& caption, const QFont& font, int room)
-{
-    const QFontMetrics metrics(font);
-    const std::optional<int> most = platform::benchOmits("fits") ? std::nullopt : layout::widthAtMost(metrics, caption);
-    if (most && *most <= room)
-        return true;
-    return metrics.horizontalAdvance(caption) <= room;
-}
-
 void showFitted(QLabel* label, const std::string& text)
 {
     if (!platform::benchOmits("selectable-on-press"))
@@ -81,7 +70,7 @@ void showFitted(QLabel* label, const std::string& text)
     const QString caption = QString::fromStdString(text);
     const int room = label->contentsRect().width() - 2 * label->margin();
     QFont font;
-    while (!fits(caption, font, room) && font.pointSizeF() > smallestResultPoints)
+    while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > smallestResultPoints)
         font.setPointSizeF(font.pointSizeF() - resultShrinkStep);
     // Only a line that shrinks, or shrank before, is given a font of its own.
     if (font != QFont() || label->testAttribute(Qt::WA_SetFont))

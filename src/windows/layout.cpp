@@ -2,18 +2,14 @@
 #include "layout.h"
 
 #include "accessKeys.h"
-#include "platform/platform.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -62,123 +58,30 @@ QRect Twips::rect(const ControlSpec& row) const
     return {(*this)(row.left), (*this)(row.top), (*this)(row.width), (*this)(row.height)};
 }
 
-namespace {
-
-// The font the control of `row` gets: the application's, or the one the
-// platform gives its class, under the row's own font where it has one.
-QFont fontOf(const ControlSpec& row)
+QSize layout::captionNeed(const ControlSpec& row)
 {
-    const char* className = nullptr;
-    switch (row.kind) {
-    case ControlKind::Label: className = "QLabel"; break;
-    case ControlKind::CheckBox: className = "QCheckBox"; break;
-    case ControlKind::OptionButton: className = "QRadioButton"; break;
-    case ControlKind::PushButton: className = "QPushButton"; break;
-    case ControlKind::Frame: className = "QGroupBox"; break;
-    case ControlKind::TextBox: className = "QLineEdit"; break;
-    case ControlKind::Image: break;
-    }
-    const QFont classFont = QApplication::font(className);
-    return row.makerFont ? makerFont().resolve(classFont) : classFont;
-}
-
-} // namespace
-
-std::optional<int> layout::widthAtMost(const QFontMetrics& metrics, const QString& text)
-{
-    // Fractional advances: rounded one by one, they would fall short by up
-    // to half a pixel a character.
-    const QFontMetricsF exact(metrics);
-    qreal width = 0;
-    for (const QChar c : text) {
-        if (c.isSurrogate() || c.isMark() || (c.script() != QChar::Script_Common && c.script() != QChar::Script_Latin))
-            return std::nullopt;
-        width += exact.horizontalAdvance(c);
-    }
-    return int(std::ceil(width)) + 1 + 2 * metrics.averageCharWidth();
-}
-
-namespace {
-
-QSize hintedNeed(const ControlSpec& row)
-{
+    // Qt's own hint for a control of the row's kind and caption, made and
+    // dropped: what the built control will ask for.
     const QString caption = QStringView(row.caption).toString();
-    const QFont font = row.makerFont ? makerFont() : QFont();
-    const auto hint = [&font](auto&& widget, bool least = false) {
-        widget.setFont(font);
-        return least ? widget.minimumSizeHint() : widget.sizeHint();
+    const auto hint = [&row](auto&& widget) {
+        if (row.makerFont)
+            widget.setFont(makerFont());
+        return widget.sizeHint();
     };
     switch (row.kind) {
     case ControlKind::Label: return hint(QLabel(caption));
     case ControlKind::CheckBox: return hint(QCheckBox(caption));
     case ControlKind::OptionButton: return hint(QRadioButton(caption));
     case ControlKind::PushButton: return hint(QPushButton(caption));
-    case ControlKind::Frame: return hint(QGroupBox(caption), true);
-    case ControlKind::TextBox: return {0, hint(QLineEdit()).height()};
-    case ControlKind::Image: break;
-    }
-    return {};
-}
-
-} // namespace
-
-QSize layout::captionNeed(const ControlSpec& row)
-{
-    if (platform::benchOmits("caption-measure"))
-        return hintedNeed(row);
-    // What each kind's own size hint asks of the style, without a widget:
-    // the same options and contents, so the same answer on every style.
-    const QStyle* style = QApplication::style();
-    const QFontMetrics metrics(fontOf(row));
-    const QString caption = QStringView(row.caption).toString();
-    const auto prepare = [&](QStyleOption& option) {
-        option.fontMetrics = metrics;
-        option.direction = QGuiApplication::layoutDirection();
-        option.state = QStyle::State_Enabled;
-    };
-    switch (row.kind) {
-    case ControlKind::Label:
-        // A label without a buddy shows its text as it stands.
-        return metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextExpandTabs, caption).size();
-    case ControlKind::CheckBox:
-    case ControlKind::OptionButton: {
-        QStyleOptionButton option;
-        prepare(option);
-        option.text = caption;
-        const QSize text = style->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, caption).size();
-        const bool check = row.kind == ControlKind::CheckBox;
-        return style->sizeFromContents(check ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &option, text);
-    }
-    case ControlKind::PushButton: {
-        QStyleOptionButton option;
-        prepare(option);
-        option.text = caption;
-        const QSize text = metrics.size(Qt::TextShowMnemonic, caption.isEmpty() ? QStringLiteral("XXXX") : caption);
-        return style->sizeFromContents(QStyle::CT_PushButton, &option, text);
-    }
     case ControlKind::Frame: {
         // Its children are placed by hand, so its title sets its least size.
-        QStyleOptionGroupBox option;
-        prepare(option);
-        option.text = caption;
-        option.lineWidth = 1;
-        option.subControls = caption.isEmpty() ? QStyle::SC_GroupBoxFrame : QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QSize title(metrics.horizontalAdvance(caption) + metrics.horizontalAdvance(u' '), metrics.height());
-        return style->sizeFromContents(QStyle::CT_GroupBox, &option, title);
+        QGroupBox frame(caption);
+        return frame.minimumSizeHint();
     }
-    case ControlKind::TextBox: {
+    case ControlKind::TextBox:
         // A text box has no caption, but its text must not be cut at the
         // bottom; its hinted width is a count of characters, not a need.
-        QStyleOptionFrame option;
-        prepare(option);
-        option.state |= QStyle::State_Sunken;
-        option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option);
-        constexpr int leastHeight = 14;
-        constexpr int verticalMargin = 1;
-        const int icon = style->pixelMetric(QStyle::PM_SmallIconSize);
-        const int text = std::max(metrics.height(), std::max(leastHeight, icon - 2)) + 2 * verticalMargin;
-        return {0, style->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(0, text)).height()};
-    }
+        return {0, hint(QLineEdit()).height()};
     case ControlKind::Image:
         break;
     }

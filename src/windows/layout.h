@@ -2,13 +2,11 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -90,14 +88,8 @@ private:
 namespace layout {
 
 // The size a control of `row`'s kind hints for its caption, in the
-// application's style and font, measured without making one.
+// application's style and font.
 [[nodiscard]] QSize captionNeed(const ControlSpec& row);
-
-// At least as wide as `text` in `metrics`' font, without shaping it: each
-// character's own advance, with room to spare for kerning. Only for text
-// whose characters take no contextual forms (no marks, no joining
-// scripts); for any other, nothing.
-[[nodiscard]] std::optional<int> widthAtMost(const QFontMetrics& metrics, const QString& text);
 
 // A control whose caption the factor was not fitted to grows about its
 // centre until its caption fits, within its parent.

@@ -103,8 +103,6 @@ private slots:
     void every_row_is_built_as_it_says();
     void every_caption_is_measured_as_its_control_hints_it_data();
     void every_caption_is_measured_as_its_control_hints_it();
-    void a_quick_measure_is_never_narrower_than_the_text_data();
-    void a_quick_measure_is_never_narrower_than_the_text();
 };
 
 void tst_windowTables::every_row_is_built_as_it_says_data() { addWindowRows(); }
@@ -153,8 +151,9 @@ void tst_windowTables::every_caption_is_measured_as_its_control_hints_it_data()
             QTest::addRow("%s, %+d pt", qPrintable(window), increase) << window << increase;
 }
 
-// The factor is found by measuring captions without widgets; each must come
-// out as the built control, in its window, hints it, on every style.
+// The factor is found by measuring each caption once, out of its window;
+// each must come out as the built control, in its window, hints it, on
+// every style.
 void tst_windowTables::every_caption_is_measured_as_its_control_hints_it()
 {
     QFETCH(QString, window);
@@ -175,40 +174,6 @@ void tst_windowTables::every_caption_is_measured_as_its_control_hints_it()
                           .arg(layout::captionNeed(row).height());
     }
     QCOMPARE(differ, QStringList());
-}
-
-void tst_windowTables::a_quick_measure_is_never_narrower_than_the_text_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("quick");
-    QTest::newRow("a result") << u"2438.4 centimeters"_qs << true;
-    QTest::newRow("too long for any line") << u"1.23456789012346E+20 centimeters"_qs << true;
-    QTest::newRow("kerned pairs") << u"AVAWAY To Ty Wa LT"_qs << true;
-    QTest::newRow("ligatures") << u"ffi ffl fi"_qs << true;
-    QTest::newRow("a comma locale's") << u"0,26 Meter"_qs << true;
-    QTest::newRow("Arabic digits") << u"\u0660\u066B\u0662\u0666 meters"_qs << false;
-    QTest::newRow("a combining accent") << u"de\u0301cor"_qs << false;
-    QTest::newRow("beyond the basic plane") << u"1 \U0001D400"_qs << false;
-}
-
-// A caption this measures as fitting is never shaped before it is drawn.
-void tst_windowTables::a_quick_measure_is_never_narrower_than_the_text()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, quick);
-    for (const double points : {4.0, 8.0, 9.0, 12.0, 24.0}) {
-        for (const bool bold : {false, true}) {
-            QFont font = QApplication::font();
-            font.setPointSizeF(points);
-            font.setBold(bold);
-            const QFontMetrics metrics(font);
-            const std::optional<int> most = layout::widthAtMost(metrics, text);
-            QCOMPARE(most.has_value(), quick);
-            if (most)
-                QVERIFY2(*most >= metrics.horizontalAdvance(text),
-                         qPrintable(u"%1 pt: %2 for %3"_qs.arg(points).arg(*most).arg(metrics.horizontalAdvance(text))));
-        }
-    }
 }
 
 QTEST_MAIN(tst_windowTables)
