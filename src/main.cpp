@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
 
-    pelvaro::platform::catchMissingDisplay();
+    pelvaro::platform::exitWithoutDisplay(argc, argv);
     pelvaro::platform::keepOffAbsentSessionBus();
     QApplication app(argc, argv);
     pelvaro::platform::displayOpened();

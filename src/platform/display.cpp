@@ -1,36 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "platform/display.h"
 
+#include "platform.h"
+
 #include <QByteArray>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
 #include <QList>
+#include <QPluginLoader>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
-
-// Qt ends with a fatal message, and so abort(), when no platform plugin
-// starts. The handler below catches that message and says in one line why
-// no display opened instead; the arguments have been checked by then.
 
 namespace pelvaro::platform {
 namespace {
 
 struct HeldMessage {
     QtMsgType type;
-    const char* category;
+    QByteArray category;
     QString text;
 };
 
 QtMessageHandler previous = nullptr;
-// Qt's notes on each platform that failed, held back while Qt may still find
-// another one: if none starts, the program's own line replaces them.
+// What Qt says while its platform starts, held back: if none starts, the
+// program's own line replaces it.
 QList<HeldMessage> held;
-bool xcbFailed = false;
-QString xcbDisplay;
-QString failedPlugin;
-bool pluginMissing = false;
+QString starting;
 
 [[noreturn]] void sayAndExit(const QByteArray& why)
 {
@@ -39,63 +40,83 @@ bool pluginMissing = false;
     std::_Exit(EXIT_FAILURE);
 }
 
-QByteArray why()
+// The value of Qt's option `name` (-name or --name), last one first.
+QByteArray option(int argc, char* argv[], const char* name)
 {
-    if (xcbFailed)
-        return xcbDisplay.isEmpty() ? QByteArray("DISPLAY is not set")
-                                    : "cannot connect to " + xcbDisplay.toLocal8Bit();
-    if (!failedPlugin.isEmpty())
-        return (pluginMissing ? QStringLiteral("there is no Qt platform \"%1\"")
-                              : QStringLiteral("the Qt platform \"%1\" did not start"))
-            .arg(failedPlugin)
-            .toLocal8Bit();
-    return "no Qt platform started";
+    QByteArray value;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char* arg = argv[i][0] == '-' && argv[i][1] == '-' ? argv[i] + 1 : argv[i];
+        if (arg[0] == '-' && std::strcmp(arg + 1, name) == 0)
+            value = argv[++i];
+    }
+    return value;
 }
 
-// The name between the first pair of double quotes.
-QString quoted(const QString& text)
+// The platform Qt tries first: the one asked for, else Wayland in a Wayland
+// session, else X11.
+QString firstPlatform(int argc, char* argv[])
 {
-    const qsizetype from = text.indexOf(u'"') + 1;
-    const qsizetype to = from > 0 ? text.indexOf(u'"', from) : -1;
-    return to > from ? text.mid(from, to - from) : QString();
+    QByteArray asked = option(argc, argv, "platform");
+    if (asked.isEmpty())
+        asked = qgetenv("QT_QPA_PLATFORM");
+    if (asked.isEmpty())
+        return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland"
+            ? QStringLiteral("wayland")
+            : QStringLiteral("xcb");
+    return QString::fromLocal8Bit(asked).section(u';', 0, 0).section(u':', 0, 0).toLower();
 }
 
-void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+bool platformInstalled(const QString& name)
 {
-    const QByteArray category(context.category ? context.category : "");
-    if (category == "qt.qpa.xcb" && text.startsWith(u"could not connect to display")) {
-        xcbFailed = true;
-        xcbDisplay = text.mid(qsizetype(sizeof "could not connect to display") - 1).trimmed();
-        held.append({type, context.category, text});
-        return;
+    QStringList folders {QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")};
+    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty())
+        folders.prepend(own);
+    for (const QString& folder : std::as_const(folders)) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            const QJsonArray keys = QPluginLoader(dir.filePath(file)).metaData().value(u"MetaData").toObject().value(u"Keys").toArray();
+            for (const auto& key : keys)
+                if (key.toString().compare(name, Qt::CaseInsensitive) == 0)
+                    return true;
+        }
     }
-    if (category == "qt.qpa.plugin" && text.contains(u"the Qt platform plugin")) {
-        failedPlugin = quoted(text);
-        pluginMissing = text.startsWith(u"Could not find");
-        held.append({type, context.category, text});
-        return;
-    }
-    if (type == QtFatalMsg && text.contains(u"no Qt platform plugin could be initialized"))
-        sayAndExit(why());
-    if (previous)
-        previous(type, context, text);
+    return false;
+}
+
+void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    // Qt's last word when no platform starts.
+    if (type == QtFatalMsg)
+        sayAndExit((platformInstalled(starting) ? QStringLiteral("the Qt platform \"%1\" did not start")
+                                                : QStringLiteral("there is no Qt platform \"%1\""))
+                       .arg(starting)
+                       .toLocal8Bit());
+    held.append({type, QByteArray(context.category ? context.category : ""), text});
 }
 
 } // namespace
 
-void catchMissingDisplay()
+void exitWithoutDisplay(int argc, char* argv[])
 {
-    previous = qInstallMessageHandler(handle);
+    starting = firstPlatform(argc, argv);
+    if (starting == u"xcb") {
+        QByteArray display = option(argc, argv, "display");
+        if (display.isEmpty())
+            display = qgetenv("DISPLAY");
+        if (display.isEmpty())
+            sayAndExit("DISPLAY is not set");
+        if (!displayAnswers(display))
+            sayAndExit("cannot connect to " + display);
+    }
+    previous = qInstallMessageHandler(hold);
 }
 
 void displayOpened()
 {
-    // A platform started after all: Qt's notes on those that did not are
-    // worth showing, and nothing more is held back from now on.
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : std::as_const(held))
         if (previous)
-            previous(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category), message.text);
+            previous(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
     held.clear();
 }
 

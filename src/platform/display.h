@@ -5,13 +5,14 @@
 
 namespace pelvaro::platform {
 
-// Call before the QApplication is made, once the arguments are checked:
-// where no display opens, prints "pelvaro: cannot open a display: <why>" and
-// ends the program with status 1. Costs nothing when a display opens.
-void catchMissingDisplay();
+// Call before the QApplication is made, once the arguments are checked.
+// Where Qt is to start its X11 platform, connects to the display itself;
+// where none answers, or the platform Qt starts instead fails, prints
+// "pelvaro: cannot open a display: <why>" and ends with status 1.
+void exitWithoutDisplay(int argc, char* argv[]);
 
 // Call once the QApplication is made: Qt's own messages go their usual way
-// again.
+// again, those of its start among them.
 void displayOpened();
 
 } // namespace pelvaro::platform

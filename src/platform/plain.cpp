@@ -4,6 +4,8 @@
 
 namespace pelvaro::platform {
 
+bool displayAnswers(const QByteArray&) { return true; }
+
 WindowManager windowManager() { return WindowManager::Unknown; }
 void requestFrameMargins(QWindow*) {}
 

@@ -9,9 +9,14 @@
 #include <functional>
 #include <optional>
 
+class QByteArray;
 class QWindow;
 
 namespace pelvaro::platform {
+
+// Whether an X server answers at `display` (a DISPLAY name); before the
+// QApplication is made. Where X11 is not built in, Qt finds out itself.
+[[nodiscard]] bool displayAnswers(const QByteArray& display);
 
 // Whether a window manager runs on the display, to put decorations around
 // the frame: Unknown where the display cannot say (not X11).

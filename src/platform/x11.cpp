@@ -249,6 +249,14 @@ void askAboutWindowManager()
 
 } // namespace
 
+bool displayAnswers(const QByteArray& display)
+{
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
 WindowManager windowManager()
 {
     askAboutWindowManager();
