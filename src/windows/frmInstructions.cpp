@@ -25,7 +25,6 @@ std::span<const Row<frmInstructions>> frmInstructions::rows()
 
 QString frmInstructions::helpText()
 {
-    ensureResources();
     QFile file(QStringLiteral(":/help/instructions.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -13,17 +13,7 @@
 #include <utility>
 #include <vector>
 
-// The resources live in a static library: nothing would pull them in unless
-// something calls their initialiser.
-static void initResources() { Q_INIT_RESOURCE(pelvaro); }
-
 namespace pelvaro {
-
-void ensureResources()
-{
-    static const bool once = (initResources(), true);
-    Q_UNUSED(once);
-}
 
 namespace {
 
@@ -111,7 +101,6 @@ private:
 
 QIcon picture(const QString& name, int largestSide = std::numeric_limits<int>::max())
 {
-    ensureResources();
     return QIcon(new PictureEngine(name, largestSide));
 }
 

@@ -11,9 +11,6 @@ namespace pelvaro {
 // Shown as the tool-tip of every picture.
 inline constexpr auto contactAddress = u"" PELVARO_CONTACT;
 
-// Makes the compiled-in pictures and help text reachable under ":/".
-void ensureResources();
-
 // Every size the program ships, 16 to 256 pixels, each read from its PNG
 // only when drawn.
 [[nodiscard]] QIcon applicationIcon();

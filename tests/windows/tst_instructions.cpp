@@ -88,7 +88,6 @@ constexpr HelpLine helpLines[] = {
 
 QByteArray helpResource()
 {
-    ensureResources();
     QFile file(QStringLiteral(":/help/instructions.txt"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the help text is missing from the resources");

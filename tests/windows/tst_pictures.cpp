@@ -47,7 +47,6 @@ class tst_pictures final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ensureResources(); }
     void every_size_draws_as_from_its_files_data();
     void every_size_draws_as_from_its_files();
     void offers_the_sizes_it_ships();
