@@ -3,6 +3,8 @@
 
 #include "calc/verdict.h"
 #include "childWindow.h"
+#include "controls.h"
+#include "resultLine.h"
 
 #include <array>
 #include <initializer_list>
@@ -10,7 +12,6 @@
 #include <vector>
 
 class QLabel;
-class QPushButton;
 
 namespace pelvaro {
 
@@ -39,7 +40,7 @@ protected:
         // The controls that verdicts name; the first takes the focus.
         std::initializer_list<std::pair<calc::Control, QWidget*>> controls;
         // The two lines of a length result, or the Scale window's answer.
-        std::vector<QLabel*> results;
+        std::vector<ResultLine*> results;
     };
     void wire(const Wiring& wiring);
 
@@ -74,7 +75,7 @@ private:
 
     QPushButton* m_compute = nullptr;
     std::vector<std::pair<calc::Control, QWidget*>> m_controls;
-    std::vector<QLabel*> m_results;
+    std::vector<ResultLine*> m_results;
     bool m_computing = false;
 };
 

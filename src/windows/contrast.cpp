@@ -3,7 +3,6 @@
 
 #include <QEvent>
 #include <QPalette>
-#include <QWidget>
 
 #include <cmath>
 
@@ -27,38 +26,6 @@ QColor withLightness(const QColor& colour, double lightness)
     const QColor hsl = colour.toHsl();
     return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), static_cast<float>(lightness), hsl.alphaF()).toRgb();
 }
-
-// Keeps a label's colour legible whenever its palette changes.
-class Colourist final : public QObject {
-public:
-    Colourist(QWidget* label, const QColor& wanted)
-        : QObject(label)
-        , m_wanted(wanted)
-    {
-        label->installEventFilter(this);
-        apply(label);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::PaletteChange)
-            apply(static_cast<QWidget*>(watched));
-        return false;
-    }
-
-private:
-    void apply(QWidget* label) const
-    {
-        QPalette palette = label->palette();
-        const QColor shown = legibleOn(m_wanted, palette.color(QPalette::Window));
-        // An equal palette sends no change, so this ends here.
-        palette.setColor(QPalette::WindowText, shown);
-        label->setPalette(palette);
-    }
-
-    QColor m_wanted;
-};
 
 } // namespace
 
@@ -89,6 +56,25 @@ QColor legibleOn(const QColor& text, const QColor& background, double minimum)
     return withLightness(text, far);
 }
 
-void showInColour(QWidget* label, const QColor& wanted) { new Colourist(label, wanted); }
+void ColouredLabel::setColour(const QColor& wanted)
+{
+    m_wanted = wanted;
+    showColour();
+}
+
+void ColouredLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_wanted.isValid())
+        showColour();
+}
+
+void ColouredLabel::showColour()
+{
+    QPalette shown = palette();
+    // An equal palette sends no change, so this ends here.
+    shown.setColor(QPalette::WindowText, legibleOn(m_wanted, shown.color(QPalette::Window)));
+    setPalette(shown);
+}
 
 } // namespace pelvaro

@@ -2,8 +2,7 @@
 #pragma once
 
 #include <QColor>
-
-class QWidget;
+#include <QLabel>
 
 namespace pelvaro {
 
@@ -18,8 +17,24 @@ inline constexpr double legibleContrast = 4.5;
 // best that hue can do.
 [[nodiscard]] QColor legibleOn(const QColor& text, const QColor& background, double minimum = legibleContrast);
 
-// Draws `label`'s text in `wanted`, or the nearest legible colour on its
-// window colour; again whenever its palette changes (a new theme).
-void showInColour(QWidget* label, const QColor& wanted);
+// A label drawn in a colour of its own, or the nearest legible colour on
+// its window colour; again whenever its palette changes (a new theme).
+class ColouredLabel final : public QLabel {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ColouredLabel)
+
+public:
+    using QLabel::QLabel;
+
+    void setColour(const QColor& wanted);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void showColour();
+
+    QColor m_wanted;
+};
 
 } // namespace pelvaro

@@ -20,13 +20,13 @@ frmAbout::frmAbout(const WindowContext& context)
     imgKestrune->setAccessibleName(QStringLiteral("Kestrune Software logo"));
     imgPelvaro->setIcon(applicationIcon());
     imgPelvaro->setAccessibleName(QStringLiteral("Pelvaro icon"));
-    for (QLabel* label : {lblBy, lblKestrune, lblDate1, lblApp, lblDate2})
+    for (QLabel* label : std::initializer_list<QLabel*> {lblBy, lblKestrune, lblDate1, lblApp, lblDate2})
         label->setAlignment(Qt::AlignCenter);
     // Its font is not one the start measures.
     layout::giveRoom(lblKestrune);
 
     // The maker's blue, or on a dark theme the nearest blue that reads.
-    showInColour(lblKestrune, QColor(0, 0, 255));
+    lblKestrune->setColour(QColor(0, 0, 255));
 
     client()->installEventFilter(this);
 }
@@ -34,6 +34,8 @@ frmAbout::frmAbout(const WindowContext& context)
 std::span<const Row<frmAbout>> frmAbout::rows()
 {
     using R = Row<frmAbout>;
+    // The object names are the form's own and are kept: tests and
+    // accessibility tools find the controls by them.
     static constexpr std::array table {
         R::control<&frmAbout::imgKestrune>(u"imgKestrune", u"", {2760, 120, 480, 480}),
         R::control<&frmAbout::lblBy>(u"lblBy", u"Application By", {2490, 720, 1020, 195}),

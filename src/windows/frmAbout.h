@@ -2,6 +2,7 @@
 #pragma once
 
 #include "childWindow.h"
+#include "contrast.h"
 
 class QLabel;
 
@@ -26,7 +27,7 @@ protected:
 private:
     Image* imgKestrune = nullptr;
     QLabel* lblBy = nullptr;
-    QLabel* lblKestrune = nullptr;
+    ColouredLabel* lblKestrune = nullptr;
     Image* imgPelvaro = nullptr;
     QLabel* lblDate1 = nullptr;
     QLabel* lblApp = nullptr;

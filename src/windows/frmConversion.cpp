@@ -3,7 +3,6 @@
 
 #include "commonScales.h"
 #include "pictures.h"
-#include "readoutTips.h"
 #include "textBox.h"
 
 #include <QCheckBox>
@@ -42,6 +41,8 @@ std::span<const Row<frmConversion>> frmConversion::rows()
 {
     using W = frmConversion;
     using R = Row<W>;
+    // The object names are the form's own and are kept: tests and
+    // accessibility tools find the controls by them.
     static constexpr auto table = R::join(
         sizeEntryRows<W, &W::fraCurrentValue, &W::txtCurrent, &W::optCurrentUnits>(
             u"fraCurrentValue", u"C&urrent Value", {120, 0, 1935, 1815}, u"txtCurrent",
@@ -66,8 +67,8 @@ void frmConversion::reset()
     txtScale->clear();
     txtScale2->clear();
     selectUnit(optCurrentUnits, calc::LengthUnit::Meters);
-    clearResult(lblConvertResult[0]);
-    clearResult(lblConvertResult[1]);
+    lblConvertResult[0]->clearResult();
+    lblConvertResult[1]->clearResult();
     chkMetric->setChecked(true);
 }
 

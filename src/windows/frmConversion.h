@@ -32,10 +32,10 @@ private:
     FrameBox* fraNewScale = nullptr;
     QLabel* Label1 = nullptr;
     TextBox* txtScale2 = nullptr;
-    QCheckBox* chkMetric = nullptr;
-    QPushButton* cmdCalcConvert = nullptr;
-    QPushButton* cmdScaleReset = nullptr;
-    std::array<QLabel*, 2> lblConvertResult {};
+    CheckBox* chkMetric = nullptr;
+    PushButton* cmdCalcConvert = nullptr;
+    PushButton* cmdScaleReset = nullptr;
+    std::array<ResultLine*, 2> lblConvertResult {};
 };
 
 } // namespace pelvaro

@@ -16,6 +16,8 @@ namespace pelvaro {
 std::span<const Row<frmInstructions>> frmInstructions::rows()
 {
     using R = Row<frmInstructions>;
+    // The object names are the form's own and are kept: tests and
+    // accessibility tools find the controls by them.
     static constexpr std::array table {
         R::control<&frmInstructions::lblInstructions>(u"lblInstructions", u"How to use Pelvaro", {120, 120, 5895, 195}),
         R::control<&frmInstructions::txtInstructions>(u"txtInstructions", u"", {0, 480, clientWidth, 1935}),

@@ -21,6 +21,8 @@ frmModel::frmModel(const WindowContext& context)
 std::span<const Row<frmModel>> frmModel::rows()
 {
     using W = frmModel;
+    // The object names are the form's own and are kept: tests and
+    // accessibility tools find the controls by them.
     static constexpr auto table = Row<W>::join(
         sizeEntryRows<W, &W::fraSubjectInput, &W::txtSubjectSize, &W::optModelInput>(
             u"fraSubjectInput", u"&Subject Size", {120, 0, 1935, 1815}, u"txtSubjectSize",

@@ -19,9 +19,9 @@ private:
     FrameBox* fraSubjectInput = nullptr;
     TextBox* txtSubjectSize = nullptr;
     UnitButtons optModelInput {};
-    QPushButton* cmdCalcModel = nullptr;
-    QPushButton* cmdModelReset = nullptr;
-    std::array<QLabel*, 2> lblModelResult {};
+    PushButton* cmdCalcModel = nullptr;
+    PushButton* cmdModelReset = nullptr;
+    std::array<ResultLine*, 2> lblModelResult {};
 };
 
 } // namespace pelvaro

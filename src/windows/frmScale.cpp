@@ -2,7 +2,6 @@
 #include "frmScale.h"
 
 #include "pictures.h"
-#include "readoutTips.h"
 #include "textBox.h"
 
 #include <QCheckBox>
@@ -29,6 +28,8 @@ std::span<const Row<frmScale>> frmScale::rows()
     using W = frmScale;
     // This window draws its subject's unit buttons further in than the others.
     constexpr UnitColumn subjectUnits {240, {1095, 1335, 1095, 1095}};
+    // The object names are the form's own and are kept: tests and
+    // accessibility tools find the controls by them.
     static constexpr auto table = Row<W>::join(
         sizeEntryRows<W, &W::fraModelInput, &W::txtModelSize, &W::optModelInput>(
             u"fraModelInput", u"&Model Size", {120, 0, 1935, 1815}, u"txtModelSize",
@@ -51,7 +52,7 @@ void frmScale::reset()
     selectUnit(optModelInput, calc::LengthUnit::Meters);
     selectUnit(optSubjectInput, calc::LengthUnit::Meters);
     chkWholeNumber->setChecked(true);
-    clearResult(lblScaleAnswer);
+    lblScaleAnswer->clearResult();
 }
 
 calc::Verdict frmScale::compute() const

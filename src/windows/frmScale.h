@@ -29,10 +29,10 @@ private:
     FrameBox* fraSubjectInput = nullptr;
     TextBox* txtSubjectSize = nullptr;
     UnitButtons optSubjectInput {};
-    QCheckBox* chkWholeNumber = nullptr;
-    QPushButton* cmdCalcScale = nullptr;
-    QPushButton* cmdScaleReset = nullptr;
-    QLabel* lblScaleAnswer = nullptr;
+    CheckBox* chkWholeNumber = nullptr;
+    PushButton* cmdCalcScale = nullptr;
+    PushButton* cmdScaleReset = nullptr;
+    ResultLine* lblScaleAnswer = nullptr;
 };
 
 } // namespace pelvaro

@@ -21,6 +21,8 @@ frmSubject::frmSubject(const WindowContext& context)
 std::span<const Row<frmSubject>> frmSubject::rows()
 {
     using W = frmSubject;
+    // The object names are the form's own and are kept: tests and
+    // accessibility tools find the controls by them.
     static constexpr auto table = Row<W>::join(
         sizeEntryRows<W, &W::fraModelInput, &W::txtModelSize, &W::optModelInput>(
             u"fraModelInput", u"M&odel Size", {120, 0, 1935, 1815}, u"txtModelSize",

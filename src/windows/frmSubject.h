@@ -19,9 +19,9 @@ private:
     FrameBox* fraModelInput = nullptr;
     TextBox* txtModelSize = nullptr;
     UnitButtons optModelInput {};
-    QPushButton* cmdCalcSubject = nullptr;
-    QPushButton* cmdScaleReset = nullptr;
-    std::array<QLabel*, 2> lblSubjectResult {};
+    PushButton* cmdCalcSubject = nullptr;
+    PushButton* cmdScaleReset = nullptr;
+    std::array<ResultLine*, 2> lblSubjectResult {};
 };
 
 } // namespace pelvaro

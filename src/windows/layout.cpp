@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "layout.h"
 
-#include "accessKeys.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,10 +24,8 @@ void showCaption(QWidget* widget, const ControlSpec& row)
 {
     widget->setFont(row.makerFont ? makerFont() : QFont());
     const QString caption = QStringView(row.caption).toString();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(caption);
-        pressAtOnce(button);
-    }
     else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(caption);
     else if (auto* frame = qobject_cast<QGroupBox*>(widget))

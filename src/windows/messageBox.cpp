@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "messageBox.h"
 
-#include "accessKeys.h"
+#include "controls.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +9,23 @@
 namespace pelvaro {
 
 namespace {
+
+// The box's own OK button, its access key pressing it at once as the
+// windows' buttons do (PressedAtOnce).
+class OkAtOnce final : public QObject {
+public:
+    explicit OkAtOnce(QAbstractButton* ok)
+        : QObject(ok)
+    {
+        ok->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return pressForAccessKey(static_cast<QAbstractButton*>(watched), event);
+    }
+};
 
 MessagePresenter& presenter()
 {
@@ -23,7 +40,7 @@ void execMessageBox(QWidget* parent, const QString& text)
     box.setTextFormat(Qt::PlainText);
     // Some themes put a picture on dialog buttons; this box shows none.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
-    pressAtOnce(box.button(QMessageBox::Ok));
+    new OkAtOnce(box.button(QMessageBox::Ok));
     box.exec();
 }
 

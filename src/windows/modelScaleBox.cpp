@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "modelScaleBox.h"
 
+#include "keyboardFocus.h"
 #include "sizeEntry.h"
 #include "textBox.h"
 

@@ -2,7 +2,6 @@
 #include "scaledLengthWindow.h"
 
 #include "commonScales.h"
-#include "readoutTips.h"
 #include "textBox.h"
 
 #include <QCheckBox>
@@ -37,8 +36,8 @@ void ScaledLengthWindow::reset()
     txtScale->clear();
     txtInvertScale->clear();
     selectUnit(m_units, calc::LengthUnit::Meters);
-    clearResult(m_results[0]);
-    clearResult(m_results[1]);
+    m_results[0]->clearResult();
+    m_results[1]->clearResult();
     chkMetric->setChecked(true);
     chkSmallSubject->setChecked(false);
 }

@@ -32,12 +32,12 @@ protected:
         calc::Control sizeControl;
         QPushButton* compute;
         QPushButton* reset;
-        std::array<QLabel*, 2> results;
+        std::array<ResultLine*, 2> results;
     };
     void wireScaledLength(const Parts& parts);
 
-    QCheckBox* chkMetric = nullptr;
-    QCheckBox* chkSmallSubject = nullptr;
+    CheckBox* chkMetric = nullptr;
+    CheckBox* chkSmallSubject = nullptr;
 
 private:
     [[nodiscard]] calc::Verdict compute() const override;
@@ -45,7 +45,7 @@ private:
     Calculate m_calculate;
     TextBox* m_size = nullptr;
     UnitButtons m_units {};
-    std::array<QLabel*, 2> m_results {};
+    std::array<ResultLine*, 2> m_results {};
 };
 
 } // namespace pelvaro

@@ -1,69 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "sizeEntry.h"
 
+#include "controls.h"
+#include "keyboardFocus.h"
+
 #include <QButtonGroup>
-#include <QEvent>
 #include <QLineEdit>
 
 namespace pelvaro {
-
-FrameBox::FrameBox(QWidget* parent)
-    : QGroupBox(parent)
-{
-}
-
-bool FrameBox::event(QEvent* event)
-{
-    if (event->type() == QEvent::Shortcut && m_target) {
-        if (QWidget* target = m_target())
-            target->setFocus(Qt::ShortcutFocusReason);
-        return true;
-    }
-    return QGroupBox::event(event);
-}
-
-OptionButton::OptionButton(QWidget* parent)
-    : QRadioButton(parent)
-{
-}
-
-bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
-
-QString plainCaption(const QString& caption)
-{
-    QString plain = caption;
-    return plain.remove(QLatin1Char('&'));
-}
-
-void tabToSelectedButton(QButtonGroup* group)
-{
-    // One tab stop for the group, on the selected button; arrows still move
-    // between them. Qt would otherwise enter at the button focused last.
-    QObject::connect(group, &QButtonGroup::buttonToggled, group, [](QAbstractButton* button, bool checked) {
-        button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-    });
-    for (QAbstractButton* button : group->buttons())
-        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-void hideMovingFocus(QWidget* control)
-{
-    QWidget* focused = control->window()->focusWidget();
-    if (focused && (focused == control || control->isAncestorOf(focused))) {
-        // The focus stays inside the child window (or top level) it was in.
-        QWidget* home = control;
-        while (!home->isWindow() && home->windowType() != Qt::SubWindow && home->parentWidget())
-            home = home->parentWidget();
-        for (QWidget* next = control->nextInFocusChain(); next != control; next = next->nextInFocusChain()) {
-            if (next != home && home->isAncestorOf(next) && !control->isAncestorOf(next) && next->isVisibleTo(home) && next->isEnabled()
-                && (next->focusPolicy() & Qt::TabFocus)) {
-                next->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
-    }
-    control->hide();
-}
 
 void joinSizeEntry(FrameBox* frame, QLineEdit* text, const UnitButtons& units)
 {

@@ -1,54 +1,17 @@
 // SPDX-License-Identifier: MIT
-// A size entry (a frame with a text box and four unit option buttons) and
-// the keyboard rules of frames and option-button groups that plain Qt
-// widgets do not give.
+// A size entry: a frame with a text box and four unit option buttons.
 #pragma once
 
 #include "calc/calculators.h"
+#include "controls.h"
 #include "layout.h"
 
-#include <QGroupBox>
-#include <QRadioButton>
-
 #include <array>
-#include <functional>
 #include <utility>
 
-class QButtonGroup;
 class QLineEdit;
 
 namespace pelvaro {
-
-// A frame whose access key moves the focus to the control that follows it in
-// the window's tab order, not to whichever child last had the focus.
-class FrameBox final : public QGroupBox {
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(FrameBox)
-
-public:
-    explicit FrameBox(QWidget* parent);
-
-    void setFocusTarget(std::function<QWidget*()> target) { m_target = std::move(target); }
-
-protected:
-    bool event(QEvent* event) override;
-
-private:
-    std::function<QWidget*()> m_target;
-};
-
-// The whole box of an option button takes the click, as its table draws it,
-// not only the mark and the caption.
-class OptionButton final : public QRadioButton {
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(OptionButton)
-
-public:
-    explicit OptionButton(QWidget* parent);
-
-protected:
-    bool hitButton(const QPoint& pos) const override;
-};
 
 // The four unit option buttons of a size entry, in the order of LengthUnit.
 using UnitButtons = std::array<OptionButton*, 4>;
@@ -99,18 +62,5 @@ void joinSizeEntry(FrameBox* frame, QLineEdit* text, const UnitButtons& units);
 // The selected unit; the group always has one.
 [[nodiscard]] calc::LengthUnit selectedUnit(const UnitButtons& units);
 void selectUnit(const UnitButtons& units, calc::LengthUnit unit);
-
-// The caption without its access-key marker, as a screen reader names a box.
-[[nodiscard]] QString plainCaption(const QString& caption);
-
-// Tab into a group of option buttons lands on the selected one, even after a
-// procedure selected it while another had the focus last.
-void tabToSelectedButton(QButtonGroup* group);
-
-// Hides `control`. If it holds its window's focus, the focus first moves on
-// to the next control in the tab order that can take it, as Tab would; Qt
-// moves it only while the window is active, and a Reset after a message box
-// runs before the window is active again.
-void hideMovingFocus(QWidget* control);
 
 } // namespace pelvaro

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -56,6 +57,8 @@ private slots:
     void ctrl_f4_closes_the_active_child_window();
     void alt_c_opens_the_menu_when_no_calculator_is_active();
     void menus_open_by_f10_and_lone_alt_over_a_calculator();
+    void f10_enters_the_menus_as_a_lone_alt_does_data();
+    void f10_enters_the_menus_as_a_lone_alt_does();
     void workspace_scrolls_to_a_child_that_does_not_fit();
     void no_caption_is_clipped_data();
     void no_caption_is_clipped();
@@ -302,6 +305,61 @@ void tst_shell::menus_open_by_f10_and_lone_alt_over_a_calculator()
         QTest::keyRelease(size, Qt::Key_Alt, Qt::AltModifier);
     });
     QVERIFY(find<QLabel>(model, u"lblModelResult(0)"_qs)->text().isEmpty()); // nothing was computed
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_shell::f10_enters_the_menus_as_a_lone_alt_does_data()
+{
+    QTest::addColumn<bool>("overCalculator");
+    QTest::addColumn<QList<int>>("keys"); // after F10
+    QTest::addColumn<QString>("highlighted");
+    QTest::addColumn<bool>("opened");
+    for (const bool over : {false, true}) {
+        const char* where = over ? "over a calculator" : "over the bare frame";
+        QTest::addRow("F10 alone, %s", where) << over << QList<int> {} << u"&File"_qs << false;
+        QTest::addRow("Right, %s", where) << over << QList<int> {Qt::Key_Right} << u"&Calculate"_qs << false;
+        QTest::addRow("Left wraps, %s", where) << over << QList<int> {Qt::Key_Left} << u"&About"_qs << false;
+        QTest::addRow("Down opens, %s", where) << over << QList<int> {Qt::Key_Down} << u"&File"_qs << true;
+        QTest::addRow("Return opens, %s", where) << over << QList<int> {Qt::Key_Right, Qt::Key_Return} << u"&Calculate"_qs << true;
+        QTest::addRow("a letter opens, %s", where) << over << QList<int> {Qt::Key_A} << u"&About"_qs << true;
+        QTest::addRow("a digit is no menu, %s", where) << over << QList<int> {Qt::Key_7} << u"&File"_qs << false;
+    }
+}
+
+// F10 highlights the first menu without opening it, the arrows move, and
+// Escape leaves the menus with the keyboard where it was.
+void tst_shell::f10_enters_the_menus_as_a_lone_alt_does()
+{
+    QFETCH(bool, overCalculator);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, highlighted);
+    QFETCH(bool, opened);
+    Frame frame;
+    MessageRecorder recorder;
+    QMenuBar* bar = frame.window->menuBar();
+    QWidget* before = nullptr;
+    if (overCalculator) {
+        QMdiSubWindow* model = frame.open(u"mnuModel"_qs, u"frmModel"_qs);
+        before = find<QLineEdit>(model, u"txtSubjectSize"_qs);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+    }
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame.window.get(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::focusWidget(), bar);
+    for (const int key : keys)
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : bar, Qt::Key(key));
+    QVERIFY(bar->activeAction());
+    QCOMPARE(bar->activeAction()->text(), highlighted);
+    QCOMPARE(QApplication::activePopupWidget() != nullptr, opened);
+
+    // Escape closes the open menu, then leaves the bar.
+    if (opened) {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!bar->activeAction());
+    QTRY_COMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(frame.openChildren().size(), overCalculator ? 1 : 0);
     QCOMPARE(recorder.messages, QStringList());
 }
 
