@@ -45,14 +45,7 @@ public:
     // The caption emptied and, with it, the readouts.
     void clearResult();
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
 private:
-    void makeSelectable();
-    // A press on a line not yet selectable makes it so, as it lands.
-    void takePress();
     void showFitted(const QString& caption);
     [[nodiscard]] QAction* copyItem(const QString& caption, const QString& name);
 
