@@ -17,6 +17,9 @@ CHECK is one of:
                 key lands in a control
   paste         a text pasted from the X clipboard with a trailing line
                 break reads as the box shows it
+  f10           F10 reaches the menus as a lone Alt does, keys sent with no
+                delay: Right, Down, Return opens Model; Escape gives the
+                keyboard back; C, M opens Model; Left wraps to About
   above         the Instructions window, owned by the frame, stays above it
                 when the frame is maximised and clicked
   small         on a 1024x600 screen at scale factor 2 and on a 640x480
@@ -485,8 +488,44 @@ def check_paste(desktop):
     print("a pasted '10\\n' reads '10'")
 
 
+def keys_at_once(*keys):
+    run("xdotool", "key", "--clearmodifiers", "--delay", "0", *keys)
+
+
+def check_f10(desktop):
+    frame = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
+    poll("the frame to be active", lambda: active_window() == frame)
+
+    def entry_takes(typed, what):
+        type_text(typed)
+        held = copied_entry(desktop)
+        if held != typed:
+            raise CheckFailed(f"after {what} a typed {typed} reached no calculator's box (it holds {held!r})")
+
+    # File is highlighted, Right moves to Calculate, Down opens it on Model.
+    keys_at_once("F10", "Right", "Down", "Return")
+    entry_takes("1", "F10, Right, Down, Return")
+    print("F10, Right, Down, Return opened Model")
+    # Escape leaves the menus; the keys go back to the box.
+    keys_at_once("F10", "Escape", "BackSpace", "2")
+    held = copied_entry(desktop)
+    if held != "2":
+        raise CheckFailed(f"after F10 and Escape the box holds {held!r}, not '2'")
+    print("F10, Escape gave the keyboard back to the box")
+    # Over a calculator, whose button holds Alt+C, a menu's letter still opens it.
+    key("alt+a", "e")  # About > Pelvaro closes the calculator
+    poll("the calculator to close", lambda: copied_entry(desktop) is None, timeout=5)
+    keys_at_once("F10", "c", "m")
+    entry_takes("3", "F10, C, M")
+    print("F10, C, M opened Model")
+    # Left from File wraps round to About, whose first command is Instructions.
+    keys_at_once("F10", "Left", "Down", "Return")
+    poll("the Instructions window", lambda: visible_window("Pelvaro - Instructions"), timeout=5)
+    print("F10, Left, Down, Return opened the Instructions")
+
+
 CHECKS = {"centring": check_centring, "instructions": check_instructions, "focus": check_focus,
-          "paste": check_paste, "above": check_above}
+          "paste": check_paste, "above": check_above, "f10": check_f10}
 # Checks that start their own desktops.
 def check_centring_no_wm(program, style):
     with Desktop(program, style, window_manager=False) as desktop:
