@@ -16,7 +16,6 @@
 #include <QMdiArea>
 #include <QWindow>
 
-
 namespace pelvaro {
 
 namespace {
@@ -42,10 +41,6 @@ public:
 private:
     QSize m_client;
 };
-
-} // namespace
-
-namespace {
 
 // The separator and the digits of the user's locale.
 calc::NumberFormat systemFormat()
