@@ -7,7 +7,6 @@ namespace pelvaro::platform {
 bool displayAnswers(const QByteArray&) { return true; }
 
 WindowManager windowManager() { return WindowManager::Unknown; }
-void requestFrameMargins(QWindow*) {}
 
 void askFrameMargins(QWindow*, std::function<void(std::optional<QMargins>)> answer) { answer(std::nullopt); }
 

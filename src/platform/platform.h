@@ -26,16 +26,11 @@ enum class WindowManager { Unknown, Absent, Present };
 // the window manager offers, read when the frame is shown.
 [[nodiscard]] WindowManager windowManager();
 
-// Asks the window manager at once how wide the decorations around `window`
-// (created, not yet mapped) will be; askFrameMargins() takes the answer.
-// Does nothing where no window manager is present.
-void requestFrameMargins(QWindow* window);
-
 // Calls `answer` once with the decorations around `window` (created, not yet
 // mapped), in Qt's scaled pixels: at once where they are known (none without
 // a window manager) or cannot be asked for, else when the window manager
-// answers (to requestFrameMargins(), asked now if it was not), or with
-// nothing after a short while. It never blocks.
+// answers the question it asks now, or with nothing after a short while.
+// It never blocks.
 void askFrameMargins(QWindow* window, std::function<void(std::optional<QMargins>)> answer);
 
 // Call before the QApplication is made. Where the session has no bus, keeps

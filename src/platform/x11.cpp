@@ -5,7 +5,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -96,8 +95,6 @@ bool contains(const Reply<xcb_get_property_reply_t>& atoms, xcb_atom_t wanted)
     return false;
 }
 
-class ExtentsAnswer;
-
 // The questions about the window manager, sent once at start and answered
 // while the frame is being built. GUI thread only.
 struct Probe {
@@ -115,8 +112,6 @@ struct Probe {
     xcb_atom_t extents = XCB_ATOM_NONE;
     std::optional<xcb_get_property_cookie_t> supportedList;
     std::optional<bool> offersRequest;
-    // The one window asked about at a time: the frame.
-    QPointer<ExtentsAnswer> listener;
 };
 
 Probe& probe()
@@ -221,13 +216,6 @@ private:
     std::optional<QMargins> m_margins;
 };
 
-// The listener of the request about `window`, while it listens.
-ExtentsAnswer* listener(QWindow* window)
-{
-    ExtentsAnswer* pending = probe().listener;
-    return pending && pending->parent() == window ? pending : nullptr;
-}
-
 void askAboutWindowManager()
 {
     Probe& state = probe();
@@ -245,6 +233,29 @@ void askAboutWindowManager()
     state.requestCookie = internAtom(state.connection, "_NET_REQUEST_FRAME_EXTENTS");
     state.extentsCookie = internAtom(state.connection, "_NET_FRAME_EXTENTS");
     xcb_flush(state.connection);
+}
+
+// Asks the window manager how wide the decorations around `window` will
+// be; the listener of its answer, or nothing where it cannot be asked.
+ExtentsAnswer* requestFrameExtents(QWindow* window)
+{
+    Probe& state = probe();
+    readAtoms(state);
+    if (state.request == XCB_ATOM_NONE || state.extents == XCB_ATOM_NONE || !offersRequest(state))
+        return nullptr;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    // Listening before the request goes out, so that no answer is missed.
+    auto* listener = new ExtentsAnswer(window, state.connection, id, state.extents);
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = state.request;
+    xcb_send_event(state.connection, 0, state.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(state.connection);
+    return listener;
 }
 
 } // namespace
@@ -284,29 +295,6 @@ WindowManager windowManager()
     return *state.manager;
 }
 
-void requestFrameMargins(QWindow* window)
-{
-    if (!window || windowManager() != WindowManager::Present || listener(window))
-        return;
-    Probe& state = probe();
-    readAtoms(state);
-    if (state.request == XCB_ATOM_NONE || state.extents == XCB_ATOM_NONE)
-        return;
-    // Whether it answers at all is read when the answer is wanted: a window
-    // manager ignores a request it does not know.
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    state.listener = new ExtentsAnswer(window, state.connection, id, state.extents);
-    xcb_client_message_event_t message {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = state.request;
-    xcb_send_event(state.connection, 0, state.root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(state.connection);
-}
-
 void askFrameMargins(QWindow* window, std::function<void(std::optional<QMargins>)> answer)
 {
     switch (window ? windowManager() : WindowManager::Unknown) {
@@ -319,10 +307,8 @@ void askFrameMargins(QWindow* window, std::function<void(std::optional<QMargins>
     case WindowManager::Present:
         break;
     }
-    requestFrameMargins(window);
-    ExtentsAnswer* pending = listener(window);
-    if (!pending || !offersRequest(probe())) {
-        delete pending;
+    ExtentsAnswer* pending = requestFrameExtents(window);
+    if (!pending) {
         answer(std::nullopt);
         return;
     }

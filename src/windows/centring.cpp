@@ -32,12 +32,6 @@ Centring::Centring(QWidget* frame, platform::WindowManager manager, std::functio
     , m_manager(manager)
     , m_show(std::move(show))
 {
-    // Asked as soon as the native window exists, so that the window manager
-    // answers while the frame is built.
-    if (m_manager == platform::WindowManager::Present && !platform::benchOmits("early-extents")) {
-        m_frame->winId();
-        platform::requestFrameMargins(m_frame->windowHandle());
-    }
 }
 
 bool Centring::holdsShow(bool visible)
