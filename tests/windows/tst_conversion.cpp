@@ -74,7 +74,6 @@ private slots:
     void failed_checks_message_focus_and_select();
     void failed_check_keeps_the_previous_result_data();
     void failed_check_keeps_the_previous_result();
-    void credits_show_the_logo_and_empty_the_value();
     void changing_unit_or_display_leaves_the_result();
     void shared_e_moves_the_focus_and_resets_nothing();
 };
@@ -192,22 +191,6 @@ void tst_conversion::negative_size_resets_every_control()
     QCOMPARE(recorder.messages, QStringList {QStringLiteral("Cannot compute negative sizes")});
     c.verifyStartingState();
     QCOMPARE(QApplication::focusWidget(), c.convert()); // not moved
-}
-
-void tst_conversion::credits_show_the_logo_and_empty_the_value()
-{
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
-    c.verifyCreditsShownBy(recorder, [&] { c.enter(QStringLiteral("KESTRUNE"), 2, QStringLiteral("abc"), QString(), false); });
-    QVERIFY(c.current()->text().isEmpty());
-    QCOMPARE(c.scale()->text(), QStringLiteral("abc"));
-    QVERIFY(c.scale2()->text().isEmpty());
-    QCOMPARE(c.line(0), QStringLiteral("15 meters"));
-    QCOMPARE(c.line(1), QStringLiteral("1500 centimeters"));
-    QVERIFY(c.unit(2)->isChecked());
-    QTRY_COMPARE(QApplication::focusWidget(), c.current());
-    c.verifyLogoOutlivesResetButNotTheWindow(c.resetButton());
 }
 
 void tst_conversion::changing_unit_or_display_leaves_the_result()

@@ -1,118 +1,132 @@
 // SPDX-License-Identifier: MIT
 // What the four calculators share, in each of them: the starting state, the
-// Reset, the tab order, the access keys, Enter and Escape, and the credits.
-// The rows come from the frame's list of windows; what differs from window to
-// window is the description below.
+// Reset, the tab order, the access keys, Enter and Escape, and one row for
+// each kind of verdict the rules give. The rows come from the frame's list of
+// windows and what each window holds from its own table; which verdict which
+// entries earn is the rules' tables' business (tests/calc).
 #include "guiSupport.h"
+#include "windows/pictures.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
+
+#include <algorithm>
 
 using namespace pelvaro;
 using namespace pelvaro::test;
 
 namespace {
 
-// An access key and what it does: moves the focus to `target`, or toggles
-// the check box `target`.
-struct AccessKey {
-    char letter;
-    QString target;
-};
+// How each check box of the tables starts.
+const QHash<QString, bool> startsChecked {{u"chkMetric"_qs, true}, {u"chkSmallSubject"_qs, false}, {u"chkWholeNumber"_qs, true}};
 
-struct Description {
-    QString window;
-    QString title;
-    // From the first entry: every Tab in turn, back to the first entry.
-    QStringList tabOrder;
-    // Check boxes and their starting state.
-    QList<std::pair<QString, bool>> checks;
-    QStringList results;
-    QList<AccessKey> accessKeys;
-    // What the credits empty, besides the entry the phrase was typed in.
-    QStringList creditsAlsoEmpty;
-    // Whether Alt+E is Reset's alone (the Conversion's "D&esired Scale"
-    // shares it, and Qt then moves the focus between the two).
-    bool altEResets = true;
-};
+// What the credits empty besides the entry the phrase was typed in.
+const QHash<QString, QStringList> creditsAlsoEmpty {{u"frmScale"_qs, {u"txtSubjectSize"_qs, u"lblScaleAnswer"_qs}}};
 
-const QList<Description> descriptions {
-    {u"frmModel"_qs, u"Model"_qs, {u"optModelInput(0)"_qs, u"txtScale"_qs, u"chkMetric"_qs, u"chkSmallSubject"_qs, u"cmdCalcModel"_qs, u"cmdModelReset"_qs, u"txtSubjectSize"_qs},
-     {{u"chkMetric"_qs, true}, {u"chkSmallSubject"_qs, false}}, {u"lblModelResult(0)"_qs, u"lblModelResult(1)"_qs},
-     {{'s', u"txtSubjectSize"_qs}, {'m', u"txtScale"_qs}, {'d', u"chkMetric"_qs}, {'b', u"chkSmallSubject"_qs}}, {}},
-    {u"frmSubject"_qs, u"Subject"_qs, {u"optModelInput(0)"_qs, u"chkMetric"_qs, u"cmdCalcSubject"_qs, u"cmdScaleReset"_qs, u"chkSmallSubject"_qs, u"txtScale"_qs, u"txtModelSize"_qs},
-     {{u"chkMetric"_qs, true}, {u"chkSmallSubject"_qs, false}}, {u"lblSubjectResult(0)"_qs, u"lblSubjectResult(1)"_qs},
-     {{'o', u"txtModelSize"_qs}, {'m', u"txtScale"_qs}, {'d', u"chkMetric"_qs}, {'s', u"chkSmallSubject"_qs}}, {}},
-    {u"frmScale"_qs, u"Scale"_qs, {u"optModelInput(0)"_qs, u"txtSubjectSize"_qs, u"optSubjectInput(0)"_qs, u"chkWholeNumber"_qs, u"cmdCalcScale"_qs, u"cmdScaleReset"_qs, u"txtModelSize"_qs},
-     {{u"chkWholeNumber"_qs, true}}, {u"lblScaleAnswer"_qs},
-     {{'m', u"txtModelSize"_qs}, {'u', u"txtSubjectSize"_qs}, {'r', u"chkWholeNumber"_qs}}, {u"txtSubjectSize"_qs, u"lblScaleAnswer"_qs}},
-    {u"frmConversion"_qs, u"Scale Conversion"_qs, {u"optCurrentUnits(0)"_qs, u"txtScale"_qs, u"txtScale2"_qs, u"chkMetric"_qs, u"cmdCalcConvert"_qs, u"cmdScaleReset"_qs, u"txtCurrent"_qs},
-     {{u"chkMetric"_qs, true}}, {u"lblConvertResult(0)"_qs, u"lblConvertResult(1)"_qs},
-     {{'u', u"txtCurrent"_qs}, {'r', u"txtScale"_qs}, {'d', u"chkMetric"_qs}}, {}, false},
-};
-
-// Every calculator of the frame's list, as a row of its own: the table
-// every test of the suite runs over.
+// Every calculator of the frame's list, as a row of its own.
 void addCalculatorRows()
 {
     QTest::addColumn<QString>("window");
-    for (const ChildWindowEntry& entry : childWindows())
-        if (entry.menu == ChildWindowEntry::Menu::Calculate)
-            QTest::newRow(qPrintable(QStringView(entry.window).toString())) << QStringView(entry.window).toString();
+    for (const CalculatorTable& table : calculatorTables())
+        QTest::newRow(qPrintable(table.window)) << table.window;
 }
 
-const Computation& computationOf(const QString& window)
-{
-    const auto found = std::ranges::find(computations, window, &Computation::window);
-    if (found == computations.end())
-        qFatal("no computation for %s", qPrintable(window));
-    return *found;
-}
-
-// The calculator of the current row in a fresh frame, with its description.
+// The calculator of the current row in a fresh frame, read by its table.
 struct Calculator final : OpenWindow {
     explicit Calculator(const QString& window)
         : OpenWindow(window)
-        , description(describe(window))
-        , computation(computationOf(window))
+        , table(calculatorTable(window))
+    {
+    }
+    Calculator(const QString& window, const calc::NumberFormat& format)
+        : OpenWindow(commandOf(window), window, format)
+        , table(calculatorTable(window))
     {
     }
 
-    static const Description& describe(const QString& window)
+    QLineEdit* firstEntry() const { return edit(table.entries.constFirst()); }
+    QList<QLineEdit*> entries() const { return shownEntries(window, table); }
+    QPushButton* compute() const { return get<QPushButton>(table.compute); }
+    QPushButton* reset() const { return get<QPushButton>(table.reset); }
+    QLabel* result(qsizetype i) const { return get<QLabel>(table.results.at(i)); }
+    QStringList results() const
     {
-        const auto found = std::ranges::find(descriptions, window, &Description::window);
-        if (found == descriptions.end())
-            qFatal("%s is a calculator without a description here", qPrintable(window));
-        return *found;
+        QStringList texts;
+        for (const QString& name : table.results)
+            texts << get<QLabel>(name)->text();
+        return texts;
     }
 
-    QLineEdit* firstEntry() const { return edit(computation.entries.constFirst().first); }
-    QLabel* result(qsizetype i) const { return get<QLabel>(description.results.at(i)); }
-    QPushButton* compute() const { return get<QPushButton>(computation.compute); }
-    QPushButton* reset() const { return get<QPushButton>(description.tabOrder.at(description.tabOrder.indexOf(computation.compute) + 1)); }
-
-    void enterSample() const
+    // The sample in every shown entry, or `texts` in them in turn.
+    void enter(const QStringList& texts = {}) const
     {
-        for (const auto& [entry, text] : computation.entries)
-            typeInto(edit(entry), text);
+        const QList<QLineEdit*> shown = entries();
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            typeInto(shown[i], texts.isEmpty() ? sampleEntry(i) : texts.value(i));
+    }
+
+    // Every unit group on its last button and every check box the other way.
+    void turnEveryChoice() const
+    {
+        for (const QStringList& group : table.unitGroups)
+            click(get(group.constLast()));
+        for (const QString& check : table.checks)
+            click(get(check));
+    }
+
+    // What every control shows, the maker's logo left out, by name.
+    QMap<QString, QString> state() const
+    {
+        QMap<QString, QString> shown;
+        for (const QString& name : table.controls) {
+            const QWidget* control = get(name);
+            if (qobject_cast<const Image*>(control))
+                continue;
+            QString seen = control->isVisibleTo(window) ? QString() : u"hidden "_qs;
+            if (const auto* entry = qobject_cast<const QLineEdit*>(control))
+                seen += u'\'' + entry->text() + u'\'';
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+                seen += button->isCheckable() && button->isChecked() ? u"checked"_qs : QString();
+            else if (const auto* label = qobject_cast<const QLabel*>(control))
+                seen += u'\'' + label->text() + u'\'';
+            shown.insert(name, seen);
+        }
+        return shown;
     }
 
     // Every entry empty, every unit group on meters, every check box as it
     // starts and every result line empty.
     void verifyStartingState() const
     {
-        for (const QLineEdit* entry : window->findChildren<QLineEdit*>())
-            QVERIFY2(entry->text().isEmpty(), qPrintable(entry->objectName()));
-        for (const QRadioButton* unit : window->findChildren<QRadioButton*>())
-            QVERIFY2(unit->isChecked() == unit->objectName().endsWith(u"(0)"), qPrintable(unit->objectName()));
-        for (const auto& [name, checked] : description.checks)
-            QVERIFY2(get<QCheckBox>(name)->isChecked() == checked, qPrintable(name));
-        for (const QString& line : description.results)
-            QVERIFY2(get<QLabel>(line)->text().isEmpty(), qPrintable(line));
+        for (const QString& name : table.entries)
+            QVERIFY2(edit(name)->text().isEmpty(), qPrintable(name));
+        for (const QStringList& group : table.unitGroups)
+            for (const QString& name : group)
+                QVERIFY2(get<QRadioButton>(name)->isChecked() == (name == group.constFirst()), qPrintable(name));
+        for (const QString& name : table.checks) {
+            QVERIFY2(startsChecked.contains(name), qPrintable(name + u": how does it start?"_qs));
+            QVERIFY2(get<QCheckBox>(name)->isChecked() == startsChecked.value(name), qPrintable(name));
+        }
+        for (const QString& name : table.results)
+            QVERIFY2(get<QLabel>(name)->text().isEmpty(), qPrintable(name));
     }
 
-    const Description& description;
-    const Computation& computation;
+    // The controls that Tab reaches from `from` in turn, back to it: the
+    // table's tab stops that show, a unit group at its selected button.
+    QStringList tabOrderFrom(const QString& from) const
+    {
+        QStringList stops;
+        for (const QString& name : table.tabStops) {
+            const QWidget* control = get(name);
+            const auto* unit = qobject_cast<const QRadioButton*>(control);
+            if (control->isVisibleTo(window) && (!unit || unit->isChecked()))
+                stops << name;
+        }
+        const qsizetype at = stops.indexOf(from);
+        return stops.mid(at + 1) + stops.mid(0, at + 1);
+    }
+
+    const CalculatorTable table;
 };
 
 } // namespace
@@ -121,86 +135,110 @@ class tst_everyCalculator final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase_data() { addCalculatorRows(); }
+    void opens_in_its_starting_state_data() { addCalculatorRows(); }
     void opens_in_its_starting_state();
+    void reset_restores_the_starting_state_data() { addCalculatorRows(); }
     void reset_restores_the_starting_state();
+    void tab_order_follows_the_window_table_data() { addCalculatorRows(); }
     void tab_order_follows_the_window_table();
+    void access_keys_reach_their_controls_data() { addCalculatorRows(); }
     void access_keys_reach_their_controls();
+    void enter_and_escape_press_nothing_data() { addCalculatorRows(); }
     void enter_and_escape_press_nothing();
+    void credits_show_the_logo_until_the_window_closes_data() { addCalculatorRows(); }
     void credits_show_the_logo_until_the_window_closes();
 };
 
 void tst_everyCalculator::opens_in_its_starting_state()
 {
-    QFETCH_GLOBAL(QString, window);
+    QFETCH(QString, window);
     Calculator c(window);
-    c.verifyOpenedAs(c.description.title);
+    c.verifyOpenedAs(c.table.title);
     c.verifyStartingState();
-    for (const QString& line : c.description.results)
+    for (const QString& line : c.table.results)
         QCOMPARE(c.get<QLabel>(line)->alignment(), Qt::AlignCenter);
     QTRY_COMPARE(QApplication::focusWidget(), c.firstEntry());
 }
 
 void tst_everyCalculator::reset_restores_the_starting_state()
 {
-    QFETCH_GLOBAL(QString, window);
+    QFETCH(QString, window);
     Calculator c(window);
     MessageRecorder recorder;
-    c.enterSample();
+    const QMap<QString, QString> opened = c.state();
+    c.enter();
     click(c.compute());
     QVERIFY(!c.result(0)->text().isEmpty());
-    // Every unit group on inches, every check box the other way.
-    for (QRadioButton* unit : c.window->findChildren<QRadioButton*>())
-        if (unit->objectName().endsWith(u"(3)"))
-            click(unit);
-    for (const auto& [name, checked] : c.description.checks)
-        click(c.get<QCheckBox>(name));
+    c.turnEveryChoice();
+    c.enter();
     click(c.reset());
     c.verifyStartingState();
+    QCOMPARE(c.state(), opened);
     QCOMPARE(recorder.messages, QStringList());
 }
 
 void tst_everyCalculator::tab_order_follows_the_window_table()
 {
-    QFETCH_GLOBAL(QString, window);
+    QFETCH(QString, window);
     Calculator c(window);
     QTRY_COMPARE(QApplication::focusWidget(), c.firstEntry());
-    verifyTabOrder(c.description.tabOrder);
+    const QStringList order = c.tabOrderFrom(c.firstEntry()->objectName());
+    QVERIFY2(order.size() >= 6, qPrintable(order.join(u' ')));
+    verifyTabOrder(order);
 }
 
 void tst_everyCalculator::access_keys_reach_their_controls()
 {
-    QFETCH_GLOBAL(QString, window);
+    QFETCH(QString, window);
     // What a click on the compute button shows for the sample.
     const QString computed = [&] {
         Calculator reference(window);
-        reference.enterSample();
+        reference.enter();
         click(reference.compute());
         return reference.result(0)->text();
     }();
     Calculator c(window);
     MessageRecorder recorder;
-    for (const AccessKey& key : c.description.accessKeys) {
-        QWidget* target = c.get(key.target);
+    const auto keyOf = [&](const QString& name) {
+        for (const auto& [letter, target] : c.table.accessKeys)
+            if (target == name)
+                return letter;
+        return QChar();
+    };
+    const auto shared = [&](QChar letter) {
+        return std::ranges::count(c.table.accessKeys, letter, &std::pair<QChar, QString>::first) > 1;
+    };
+    // A letter two controls share moves the focus between them (the
+    // Conversion's own test); every other moves it to its box or clicks.
+    int reached = 0;
+    for (const auto& [letter, name] : c.table.accessKeys) {
+        if (shared(letter) || name == c.table.compute || name == c.table.reset)
+            continue;
+        QWidget* target = c.get(name);
         auto* check = qobject_cast<QCheckBox*>(target);
-        const bool wasChecked = check && check->isChecked();
         c.compute()->setFocus();
-        altKey(c.window, key.letter);
-        if (check)
-            QTRY_COMPARE(check->isChecked(), !wasChecked);
-        else
-            QTRY_COMPARE(QApplication::focusWidget(), target);
+        // A check box twice, so that a form it changes is back for the next key.
+        for (int press = 0; press < (check ? 2 : 1); ++press) {
+            const bool wasChecked = check && check->isChecked();
+            altKey(c.window, letter.toLatin1());
+            if (check)
+                QTRY_COMPARE(check->isChecked(), !wasChecked);
+            else
+                QTRY_COMPARE(QApplication::focusWidget(), target);
+        }
+        ++reached;
     }
+    QVERIFY(reached >= 3);
     click(c.reset());
 
     // Alt+C computes from the last entry typed, Alt+E resets.
-    c.enterSample();
-    QLineEdit* last = c.edit(c.computation.entries.constLast().first);
-    c.verifyAltCComputes(last, c.result(0), computed);
-    if (c.description.altEResets)
-        altKey(c.window, 'e');
-    else
+    QCOMPARE(keyOf(c.table.compute), u'c');
+    c.enter();
+    c.verifyAltCComputes(c.entries().constLast(), c.result(0), computed);
+    if (shared(keyOf(c.table.reset)))
         click(c.reset());
+    else
+        altKey(c.window, keyOf(c.table.reset).toLatin1());
     QTRY_VERIFY(c.result(0)->text().isEmpty());
     c.verifyStartingState();
     QCOMPARE(recorder.messages, QStringList());
@@ -208,30 +246,36 @@ void tst_everyCalculator::access_keys_reach_their_controls()
 
 void tst_everyCalculator::enter_and_escape_press_nothing()
 {
-    QFETCH_GLOBAL(QString, window);
+    QFETCH(QString, window);
     Calculator c(window);
     QList<std::pair<QLineEdit*, QString>> typed;
-    for (const auto& [entry, text] : c.computation.entries)
-        typed.append({c.edit(entry), text});
+    for (QLineEdit* entry : c.entries())
+        typed.append({entry, sampleEntry(typed.size())});
     verifyEnterAndEscapePressNothing(typed, c.result(0), {c.compute(), c.reset()});
 }
 
 void tst_everyCalculator::credits_show_the_logo_until_the_window_closes()
 {
-    QFETCH_GLOBAL(QString, window);
+    QFETCH(QString, window);
     Calculator c(window);
     MessageRecorder recorder;
-    c.enterSample();
+    c.enter();
     click(c.compute());
+    c.turnEveryChoice();
+    c.enter();
     typeInto(c.firstEntry(), QStringLiteral("Kestrune"));
+    const QMap<QString, QString> before = c.state();
     c.verifyCreditsShownBy(recorder, [&] { click(c.compute()); });
-    QVERIFY(c.firstEntry()->text().isEmpty());
-    for (const QString& name : c.description.creditsAlsoEmpty) {
-        const QWidget* control = c.get(name);
-        if (const auto* entry = qobject_cast<const QLineEdit*>(control))
-            QVERIFY2(entry->text().isEmpty(), qPrintable(name));
+    QCOMPARE(c.logo()->toolTip(), QString::fromUtf16(contactAddress));
+
+    // The entry and what the window's credits name emptied; the rest kept.
+    const QStringList emptied = creditsAlsoEmpty.value(window) << c.firstEntry()->objectName();
+    const QMap<QString, QString> after = c.state();
+    for (const QString& name : c.table.controls) {
+        if (emptied.contains(name))
+            QCOMPARE(after.value(name), u"''"_qs);
         else
-            QVERIFY2(qobject_cast<const QLabel*>(control)->text().isEmpty(), qPrintable(name));
+            QCOMPARE(after.value(name), before.value(name));
     }
     QTRY_COMPARE(QApplication::focusWidget(), c.firstEntry());
     c.verifyLogoOutlivesResetButNotTheWindow(c.reset());

@@ -62,8 +62,6 @@ private slots:
     void failed_checks_message_focus_and_select();
     void failed_check_keeps_the_previous_answer_data();
     void failed_check_keeps_the_previous_answer();
-    void credits_empty_both_entries_and_the_answer_data();
-    void credits_empty_both_entries_and_the_answer();
     void unit_groups_are_independent();
     void changing_units_or_rounding_leaves_the_answer();
     void each_unit_group_is_entered_at_its_selected_button();
@@ -165,39 +163,6 @@ void tst_scale::failed_check_keeps_the_previous_answer()
     s.enter(model, 1, subject, 0, true);
     QCOMPARE(recorder.messages, QStringList {message});
     QCOMPARE(s.answer(), QStringLiteral("1/72"));
-}
-
-void tst_scale::credits_empty_both_entries_and_the_answer_data()
-{
-    addColumns<QString, QString>({"model", "subject"});
-
-    // The subject is looked at first, and both before any other check.
-    QTest::newRow("in the subject, model empty") << "" << "kestrune";
-    QTest::newRow("in the subject, model bad") << "12a" << "Corin Ashdale";
-    QTest::newRow("in the model, capitals") << "CORIN ASHDALE" << "7.2";
-    QTest::newRow("in the model, subject bad") << "KesTrune" << "abc";
-}
-
-void tst_scale::credits_empty_both_entries_and_the_answer()
-{
-    QFETCH(QString, model);
-    QFETCH(QString, subject);
-
-    ScaleWindow s;
-    MessageRecorder recorder;
-    s.enter(QStringLiteral("10"), 1, QStringLiteral("7.2"), 0, true);
-    QVERIFY(!s.answer().isEmpty());
-
-    // Units and rounding keep their state through the credits action.
-    s.verifyCreditsShownBy(recorder, [&] { s.enter(model, 3, subject, 2, false); });
-    QVERIFY(s.model()->text().isEmpty());
-    QVERIFY(s.subject()->text().isEmpty());
-    QVERIFY(s.answer().isEmpty());
-    QVERIFY(s.modelUnit(3)->isChecked());
-    QVERIFY(s.subjectUnit(2)->isChecked());
-    QVERIFY(!s.wholeNumber()->isChecked());
-    QTRY_COMPARE(QApplication::focusWidget(), s.model());
-    s.verifyLogoOutlivesResetButNotTheWindow(s.resetButton());
 }
 
 void tst_scale::unit_groups_are_independent()

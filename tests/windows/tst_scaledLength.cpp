@@ -152,8 +152,6 @@ private slots:
     void focus_follows_the_scale_into_its_other_form();
     void focus_moves_on_when_a_reset_hides_it_data();
     void focus_moves_on_when_a_reset_hides_it();
-    void credits_show_the_logo_and_empty_the_size_data();
-    void credits_show_the_logo_and_empty_the_size();
     void scale_form_toggle_empties_the_hidden_box_data();
     void scale_form_toggle_empties_the_hidden_box();
     void a_click_anywhere_on_an_option_button_selects_it_data();
@@ -468,36 +466,6 @@ void tst_scaledLength::focus_moves_on_when_a_reset_hides_it()
     QVERIFY2(focused, "no control has the focus");
     QCOMPARE(focused->objectName(), next);
     QVERIFY(focused->isVisible());
-}
-
-void tst_scaledLength::credits_show_the_logo_and_empty_the_size_data()
-{
-    addWindowColumn();
-    QTest::addColumn<QString>("phrase");
-    for (const WindowCase& w : windows()) {
-        windowRow(w, "capitals") << "CORIN ASHDALE";
-        windowRow(w, "mixed case") << "Corin Ashdale";
-    }
-}
-
-void tst_scaledLength::credits_show_the_logo_and_empty_the_size()
-{
-    QFETCH(QString, phrase);
-
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    s.enterSample();
-    s.verifyCreditsShownBy(recorder, [&] {
-        typeInto(s.size(), phrase);
-        typeInto(s.scale(), QStringLiteral("not a number"));
-        click(s.compute());
-    });
-    QCOMPARE(s.logo()->toolTip(), QString::fromUtf16(contactAddress));
-    QVERIFY(s.size()->text().isEmpty());
-    QCOMPARE(s.scale()->text(), QStringLiteral("not a number"));
-    s.verifySampleResult();
-    QTRY_COMPARE(QApplication::focusWidget(), s.size());
-    s.verifyLogoOutlivesResetButNotTheWindow(s.resetButton());
 }
 
 void tst_scaledLength::scale_form_toggle_empties_the_hidden_box_data()
