@@ -139,6 +139,8 @@ private slots:
     void opens_in_its_starting_state();
     void reset_restores_the_starting_state_data() { addCalculatorRows(); }
     void reset_restores_the_starting_state();
+    void window_is_fixed_in_the_corner_data() { addCalculatorRows(); }
+    void window_is_fixed_in_the_corner();
     void tab_order_follows_the_window_table_data() { addCalculatorRows(); }
     void tab_order_follows_the_window_table();
     void access_keys_reach_their_controls_data() { addCalculatorRows(); }
@@ -175,6 +177,28 @@ void tst_everyCalculator::reset_restores_the_starting_state()
     c.verifyStartingState();
     QCOMPARE(c.state(), opened);
     QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_everyCalculator::window_is_fixed_in_the_corner()
+{
+    QFETCH(QString, window);
+    Calculator c(window);
+    const Qt::WindowFlags flags = c.window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(c.window->minimumSize(), c.window->maximumSize());
+    QCOMPARE(c.window->widget()->size(), c.frame.window->context().twips.size(6135, 2460));
+
+    // A drag on the title bar leaves it where it is.
+    const QPoint title(c.window->width() / 2, c.window->widget()->y() / 2);
+    QTest::mousePress(c.window, Qt::LeftButton, {}, title);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(c.window, title + QPoint(step * 10, step * 8));
+    QTest::mouseRelease(c.window, Qt::LeftButton, {}, title + QPoint(50, 40));
+    QCOMPARE(c.window->pos(), QPoint(0, 0));
+    c.window->move(30, 30);
+    QCOMPARE(c.window->pos(), QPoint(0, 0));
 }
 
 void tst_everyCalculator::tab_order_follows_the_window_table()

@@ -166,8 +166,6 @@ private slots:
     void tab_order_follows_the_window_table();
     void tab_enters_the_unit_group_at_the_selected_button_data();
     void tab_enters_the_unit_group_at_the_selected_button();
-    void window_is_fixed_in_the_corner_data();
-    void window_is_fixed_in_the_corner();
 };
 
 void tst_scaledLength::computes_from_what_is_typed_data()
@@ -624,32 +622,6 @@ void tst_scaledLength::tab_enters_the_unit_group_at_the_selected_button()
     verifyTabOrder({u"optModelInput(0)"_qs, w.tabOrder.constFirst()});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), s.unit(0));
-}
-
-void tst_scaledLength::window_is_fixed_in_the_corner_data()
-{
-    addWindowRows();
-}
-
-void tst_scaledLength::window_is_fixed_in_the_corner()
-{
-    Window s(fetchWindow());
-    const Qt::WindowFlags flags = s.window->windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(s.window->minimumSize(), s.window->maximumSize());
-    QCOMPARE(s.window->widget()->size(), s.frame.window->context().twips.size(6135, 2460));
-
-    // A drag on the title bar leaves it where it is.
-    const QPoint title(s.window->width() / 2, s.window->widget()->y() / 2);
-    QTest::mousePress(s.window, Qt::LeftButton, {}, title);
-    for (int step = 1; step <= 5; ++step)
-        QTest::mouseMove(s.window, title + QPoint(step * 10, step * 8));
-    QTest::mouseRelease(s.window, Qt::LeftButton, {}, title + QPoint(50, 40));
-    QCOMPARE(s.window->pos(), QPoint(0, 0));
-    s.window->move(30, 30);
-    QCOMPARE(s.window->pos(), QPoint(0, 0));
 }
 
 QTEST_MAIN(tst_scaledLength)
