@@ -143,6 +143,8 @@ private slots:
     void window_is_fixed_in_the_corner();
     void tab_order_follows_the_window_table_data() { addCalculatorRows(); }
     void tab_order_follows_the_window_table();
+    void tab_enters_each_unit_group_at_its_selected_button_data() { addCalculatorRows(); }
+    void tab_enters_each_unit_group_at_its_selected_button();
     void access_keys_reach_their_controls_data() { addCalculatorRows(); }
     void access_keys_reach_their_controls();
     void enter_and_escape_press_nothing_data() { addCalculatorRows(); }
@@ -209,6 +211,33 @@ void tst_everyCalculator::tab_order_follows_the_window_table()
     const QStringList order = c.tabOrderFrom(c.firstEntry()->objectName());
     QVERIFY2(order.size() >= 6, qPrintable(order.join(u' ')));
     verifyTabOrder(order);
+}
+
+void tst_everyCalculator::tab_enters_each_unit_group_at_its_selected_button()
+{
+    QFETCH(QString, window);
+    Calculator c(window);
+    QVERIFY(!c.table.unitGroups.isEmpty());
+    // From the control before each group, Tab lands on its selected button,
+    // and Backtab from the control after it too.
+    const auto verifyEntered = [&](int selected) {
+        for (const QStringList& group : c.table.unitGroups) {
+            const QString before = c.table.tabStops.at(c.table.tabStops.indexOf(group.constFirst()) - 1);
+            const QString after = c.tabOrderFrom(group.at(selected)).constFirst();
+            c.get(before)->setFocus();
+            verifyTabOrder({group.at(selected), after});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), c.get(group.at(selected)));
+        }
+    };
+    for (const QStringList& group : c.table.unitGroups) {
+        c.get(group.constLast())->setFocus();
+        click(c.get(group.constLast()));
+    }
+    verifyEntered(3);
+    // Reset selects meters while inches had the focus last.
+    click(c.reset());
+    verifyEntered(0);
 }
 
 void tst_everyCalculator::access_keys_reach_their_controls()

@@ -64,7 +64,6 @@ private slots:
     void failed_check_keeps_the_previous_answer();
     void unit_groups_are_independent();
     void changing_units_or_rounding_leaves_the_answer();
-    void each_unit_group_is_entered_at_its_selected_button();
 };
 
 void tst_scale::computes_the_ratio_data()
@@ -196,19 +195,6 @@ void tst_scale::changing_units_or_rounding_leaves_the_answer()
     click(s.compute());
     QCOMPARE(s.answer(), QStringLiteral("1/2.83"));
     QCOMPARE(recorder.messages, QStringList());
-}
-
-void tst_scale::each_unit_group_is_entered_at_its_selected_button()
-{
-    // Each group is entered at its own selected button, also after Reset.
-    ScaleWindow s;
-    click(s.modelUnit(2));
-    click(s.subjectUnit(3));
-    s.model()->setFocus();
-    verifyTabOrder({u"optModelInput(2)"_qs, u"txtSubjectSize"_qs, u"optSubjectInput(3)"_qs});
-    click(s.resetButton());
-    s.subject()->setFocus();
-    verifyTabOrder({u"optSubjectInput(0)"_qs});
 }
 
 QTEST_MAIN(tst_scale)

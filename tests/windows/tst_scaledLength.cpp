@@ -164,8 +164,6 @@ private slots:
     void a_long_result_shrinks_to_fit_its_line();
     void tab_order_follows_the_window_table_data();
     void tab_order_follows_the_window_table();
-    void tab_enters_the_unit_group_at_the_selected_button_data();
-    void tab_enters_the_unit_group_at_the_selected_button();
 };
 
 void tst_scaledLength::computes_from_what_is_typed_data()
@@ -604,24 +602,6 @@ void tst_scaledLength::tab_order_follows_the_window_table()
     QStringList inverted = w.tabOrder;
     inverted.replace(inverted.indexOf(u"txtScale"_qs), u"txtInvertScale"_qs);
     verifyTabOrder(QStringList {u"optModelInput(3)"_qs} + inverted + QStringList {w.names.size});
-}
-
-void tst_scaledLength::tab_enters_the_unit_group_at_the_selected_button_data()
-{
-    addWindowRows();
-}
-
-void tst_scaledLength::tab_enters_the_unit_group_at_the_selected_button()
-{
-    const WindowCase& w = fetchWindow();
-    Window s(w);
-    s.unit(3)->setFocus();
-    click(s.unit(3));
-    click(s.resetButton()); // selects meters while inches had the focus last
-    s.size()->setFocus();
-    verifyTabOrder({u"optModelInput(0)"_qs, w.tabOrder.constFirst()});
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), s.unit(0));
 }
 
 QTEST_MAIN(tst_scaledLength)
