@@ -145,6 +145,8 @@ private slots:
     void tab_order_follows_the_window_table();
     void tab_enters_each_unit_group_at_its_selected_button_data() { addCalculatorRows(); }
     void tab_enters_each_unit_group_at_its_selected_button();
+    void a_click_anywhere_on_an_option_button_selects_it_data() { addCalculatorRows(); }
+    void a_click_anywhere_on_an_option_button_selects_it();
     void access_keys_reach_their_controls_data() { addCalculatorRows(); }
     void access_keys_reach_their_controls();
     void enter_and_escape_press_nothing_data() { addCalculatorRows(); }
@@ -238,6 +240,18 @@ void tst_everyCalculator::tab_enters_each_unit_group_at_its_selected_button()
     // Reset selects meters while inches had the focus last.
     click(c.reset());
     verifyEntered(0);
+}
+
+void tst_everyCalculator::a_click_anywhere_on_an_option_button_selects_it()
+{
+    QFETCH(QString, window);
+    Calculator c(window);
+    for (const QStringList& group : c.table.unitGroups)
+        for (const QString& name : group) {
+            auto* unit = c.get<QRadioButton>(name);
+            QTest::mouseClick(unit, Qt::LeftButton, {}, QPoint(unit->width() - 2, unit->height() / 2));
+            QVERIFY2(unit->isChecked(), qPrintable(name));
+        }
 }
 
 void tst_everyCalculator::access_keys_reach_their_controls()

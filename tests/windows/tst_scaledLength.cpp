@@ -154,8 +154,6 @@ private slots:
     void focus_moves_on_when_a_reset_hides_it();
     void scale_form_toggle_empties_the_hidden_box_data();
     void scale_form_toggle_empties_the_hidden_box();
-    void a_click_anywhere_on_an_option_button_selects_it_data();
-    void a_click_anywhere_on_an_option_button_selects_it();
     void changing_units_display_or_form_leaves_the_result_data();
     void changing_units_display_or_form_leaves_the_result();
     void selection_is_in_place_after_the_real_box_closes_data();
@@ -487,19 +485,6 @@ void tst_scaledLength::scale_form_toggle_empties_the_hidden_box()
     s.smallSubject()->setChecked(true);
     QVERIFY(!s.invertScale()->isHidden());
     QVERIFY(!s.get(QStringLiteral("lblToOne"))->isHidden());
-}
-
-void tst_scaledLength::a_click_anywhere_on_an_option_button_selects_it_data()
-{
-    addWindowRows();
-}
-
-void tst_scaledLength::a_click_anywhere_on_an_option_button_selects_it()
-{
-    Window s(fetchWindow());
-    QRadioButton* feet = s.unit(2);
-    QTest::mouseClick(feet, Qt::LeftButton, {}, QPoint(feet->width() - 2, feet->height() / 2));
-    QVERIFY(feet->isChecked());
 }
 
 void tst_scaledLength::changing_units_display_or_form_leaves_the_result_data()
