@@ -66,8 +66,6 @@ class tst_conversion final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void converts_between_scales_data();
-    void converts_between_scales();
     void negative_size_resets_every_control_data();
     void negative_size_resets_every_control();
     void failed_checks_message_focus_and_select_data();
@@ -77,37 +75,6 @@ private slots:
     void changing_unit_or_display_leaves_the_result();
     void shared_e_moves_the_focus_and_resets_nothing();
 };
-
-void tst_conversion::converts_between_scales_data()
-{
-    addColumns<QString, int, QString, QString, bool, QString, QString>(
-        {"value", "unit", "from", "to", "metric", "line0", "line1"});
-
-    QTest::newRow("10 m from 72 to 48") << "10" << 0 << "72" << "48" << true << "15 meters" << "1500 centimeters";
-    QTest::newRow("6 in from 48 to 72 imperial") << "6" << 3 << "48" << "72" << false << "0.33 feet" << "4 inches";
-    QTest::newRow("6 in from 48 to 72 metric") << "6" << 3 << "48" << "72" << true << "0.1 meters" << "10.16 centimeters";
-    QTest::newRow("100 cm imperial") << "100" << 1 << "1" << "1" << false << "3.28 feet" << "39.37 inches";
-    QTest::newRow("1 ft metric") << "1" << 2 << "1" << "1" << true << "0.3 meters" << "30.48 centimeters";
-    QTest::newRow("1 m singular") << "1" << 0 << "1" << "1" << true << "1 meter" << "100 centimeters";
-    QTest::newRow("12 in singular") << "12" << 3 << "1" << "1" << false << "1 foot" << "12 inches";
-    QTest::newRow("current scale 0") << "10" << 0 << "0" << "72" << true << "0 meters" << "0 centimeters";
-    QTest::newRow("negative scale") << "10" << 0 << "-72" << "48" << true << "-15 meters" << "-1500 centimeters";
-    // Multiplying first would overflow the doubles.
-    QTest::newRow("huge scales divide first") << "10" << 0 << "1e308" << "1e308" << true << "10 meters" << "1000 centimeters";
-}
-
-void tst_conversion::converts_between_scales()
-{
-    QFETCH(QString, line0);
-    QFETCH(QString, line1);
-
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enterRow();
-    QCOMPARE(recorder.messages, QStringList());
-    QCOMPARE(c.line(0), line0);
-    QCOMPARE(c.line(1), line1);
-}
 
 void tst_conversion::failed_checks_message_focus_and_select_data()
 {

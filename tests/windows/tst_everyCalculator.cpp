@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <optional>
 
 using namespace pelvaro;
 using namespace pelvaro::test;
@@ -151,6 +152,8 @@ private slots:
     void access_keys_reach_their_controls();
     void enter_and_escape_press_nothing_data() { addCalculatorRows(); }
     void enter_and_escape_press_nothing();
+    void a_result_shows_what_the_rules_give_data();
+    void a_result_shows_what_the_rules_give();
     void credits_show_the_logo_until_the_window_closes_data() { addCalculatorRows(); }
     void credits_show_the_logo_until_the_window_closes();
 };
@@ -319,6 +322,62 @@ void tst_everyCalculator::enter_and_escape_press_nothing()
     for (QLineEdit* entry : c.entries())
         typed.append({entry, sampleEntry(typed.size())});
     verifyEnterAndEscapePressNothing(typed, c.result(0), {c.compute(), c.reset()});
+}
+
+void tst_everyCalculator::a_result_shows_what_the_rules_give_data()
+{
+    // The texts go into the shown entries in the table's order, each unit
+    // group takes its button, the check boxes named are clicked.
+    addColumns<QString, bool, QStringList, QList<int>, QStringList, QStringList>(
+        {"window", "comma", "texts", "units", "clicks", "lines"});
+    const auto list = [](const QString& items) { return items.split(u'|'); };
+    const auto row = [](const char* name, const char* window, bool comma = false) -> QTestData& {
+        return QTest::addRow("%s: %s", window, name) << QString::fromLatin1(window) << comma;
+    };
+    const QString metric = u"chkMetric"_qs;
+    row("10 m at 1/72", "frmModel") << list(u"10|72"_qs) << QList {0} << QStringList() << list(u"0.14 meters|13.89 centimeters"_qs);
+    row("40 ft at 1/48, imperial", "frmModel") << list(u"40|48"_qs) << QList {2} << QStringList {metric} << list(u"0.83 feet|10 inches"_qs);
+    row("2,5 m at 1/10, comma", "frmModel", true) << list(u"2,5|10"_qs) << QList {0} << QStringList() << list(u"0,25 meters|25 centimeters"_qs);
+    row("10 cm at 1/72", "frmSubject") << list(u"10|72"_qs) << QList {1} << QStringList() << list(u"7.2 meters|720 centimeters"_qs);
+    row("10 in at 1/48, imperial", "frmSubject") << list(u"10|48"_qs) << QList {3} << QStringList {metric} << list(u"40 feet|480 inches"_qs);
+    row("2,5 cm at 1/72, comma", "frmSubject", true) << list(u"2,5|72"_qs) << QList {1} << QStringList() << list(u"1,8 meters|180 centimeters"_qs);
+    row("10 cm of 7.2 m", "frmScale") << list(u"10|7.2"_qs) << QList {1, 0} << QStringList() << list(u"1/72"_qs);
+    row("0.5 in of 3 ft", "frmScale") << list(u"0.5|3"_qs) << QList {3, 2} << QStringList() << list(u"1/72"_qs);
+    row("25 cm of 1,8 m to two places, comma", "frmScale", true) << list(u"25|1,8"_qs) << QList {1, 0} << list(u"chkWholeNumber"_qs) << list(u"1/7,2"_qs);
+    row("10 m from 1/72 to 1/48", "frmConversion") << list(u"10|72|48"_qs) << QList {0} << QStringList() << list(u"15 meters|1500 centimeters"_qs);
+    row("6 in from 1/48 to 1/72, imperial", "frmConversion") << list(u"6|48|72"_qs) << QList {3} << QStringList {metric} << list(u"0.33 feet|4 inches"_qs);
+    row("2,5 m from 1/72 to 1/48, comma", "frmConversion", true) << list(u"2,5|72|48"_qs) << QList {0} << QStringList() << list(u"3,75 meters|375 centimeters"_qs);
+}
+
+void tst_everyCalculator::a_result_shows_what_the_rules_give()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, comma);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, units);
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, lines);
+
+    // A comma frame takes the number format as it would take the locale's.
+    std::optional<Calculator> c;
+    if (comma)
+        c.emplace(window, calc::NumberFormat {","});
+    else
+        c.emplace(window);
+    MessageRecorder recorder;
+    QCOMPARE(c->entries().size(), texts.size());
+    QCOMPARE(c->table.unitGroups.size(), units.size());
+    c->enter(texts);
+    for (qsizetype g = 0; g < units.size(); ++g)
+        click(c->get(c->table.unitGroups[g].at(units[g])));
+    for (const QString& name : clicks)
+        click(c->get(name));
+    click(c->compute());
+    QCOMPARE(recorder.messages, QStringList());
+    QCOMPARE(c->results(), lines);
+    // No minus-sign reset, no selection: the entries as typed.
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        QCOMPARE(c->entries().at(i)->text(), texts[i]);
 }
 
 void tst_everyCalculator::credits_show_the_logo_until_the_window_closes()

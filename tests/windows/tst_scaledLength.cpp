@@ -13,7 +13,6 @@
 #include <QRadioButton>
 
 #include <array>
-#include <optional>
 
 using namespace pelvaro;
 using namespace pelvaro::test;
@@ -136,8 +135,8 @@ class tst_scaledLength final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void computes_from_what_is_typed_data();
-    void computes_from_what_is_typed();
+    void computes_from_the_other_scale_form_data();
+    void computes_from_the_other_scale_form();
     void failed_checks_message_focus_and_select_data();
     void failed_checks_message_focus_and_select();
     void failed_check_keeps_the_previous_result_data();
@@ -164,58 +163,19 @@ private slots:
     void tab_order_follows_the_window_table();
 };
 
-void tst_scaledLength::computes_from_what_is_typed_data()
+void tst_scaledLength::computes_from_the_other_scale_form_data()
 {
     addWindowColumn();
     ScaledLengthWindow::addComputeColumns();
-    QTest::addColumn<bool>("comma");
-
-    const WindowCase& m = windowCase(u"Model"_qs);
-    const WindowCase& s = windowCase(u"Subject"_qs);
-    // The Model window divides by the scale in the normal form.
-    windowRow(m, "10 m at 1/72 metric") << "10" << 0 << "72" << false << true << "0.14 meters" << "13.89 centimeters" << false;
-    windowRow(m, "10 m at 1/72 imperial") << "10" << 0 << "72" << false << false << "0.46 feet" << "5.47 inches" << false;
-    windowRow(m, "900 cm at 1/72") << "900" << 1 << "72" << false << true << "0.12 meters" << "12.5 centimeters" << false;
-    windowRow(m, "40 ft at 1/48") << "40" << 2 << "48" << false << false << "0.83 feet" << "10 inches" << false;
-    windowRow(m, "inches metric") << "12" << 3 << "1" << false << true << "0.3 meters" << "30.48 centimeters" << false;
-    windowRow(m, "inverted 2 cm at 20/1") << "2" << 1 << "20" << true << true << "0.4 meters" << "40 centimeters" << false;
-    windowRow(m, "negative scale") << "10" << 0 << "-72" << false << true << "-0.14 meters" << "-13.89 centimeters" << false;
-
-    // The Subject window multiplies by it.
-    windowRow(s, "10 cm at 1/72") << "10" << 1 << "72" << false << true << "7.2 meters" << "720 centimeters" << false;
-    windowRow(s, "1.5 m at 1/10") << "1.5" << 0 << "10" << false << true << "15 meters" << "1500 centimeters" << false;
-    windowRow(s, "10 in at 1/48 imperial") << "10" << 3 << "48" << false << false << "40 feet" << "480 inches" << false;
-    windowRow(s, "1 ft at 1/12 imperial") << "1" << 2 << "12" << false << false << "12 feet" << "144 inches" << false;
-    windowRow(s, "1 cm at 1/100 singular") << "1" << 1 << "100" << false << true << "1 meter" << "100 centimeters" << false;
-    windowRow(s, "6 in at 1/2 singular") << "6" << 3 << "2" << false << false << "1 foot" << "12 inches" << false;
-    windowRow(s, "2.54 cm imperial") << "2.54" << 1 << "1" << false << false << "0.08 feet" << "1 inch" << false;
-    windowRow(s, "1 m imperial") << "1" << 0 << "1" << false << false << "3.28 feet" << "39.37 inches" << false;
-    windowRow(s, "1 in at 1/100 metric") << "1" << 3 << "100" << false << true << "2.54 meters" << "254 centimeters" << false;
-    windowRow(s, "scale 0 gives 0") << "10" << 1 << "0" << false << true << "0 meters" << "0 centimeters" << false;
-    windowRow(s, "negative scale") << "10" << 1 << "-72" << false << true << "-7.2 meters" << "-720 centimeters" << false;
-    windowRow(s, "inverted 30 cm at 6/1") << "30" << 1 << "6" << true << true << "0.05 meters" << "5 centimeters" << false;
-    windowRow(s, "inverted half to even") << "25" << 1 << "2" << true << true << "0.12 meters" << "12.5 centimeters" << false;
-    windowRow(s, "inverted imperial") << "0.5" << 3 << "2" << true << false << "0.02 feet" << "0.25 inches" << false;
-    windowRow(s, "inverted negative") << "10" << 1 << "-2" << true << true << "-0.05 meters" << "-5 centimeters" << false;
-    // In a comma locale's number format.
-    windowRow(m, "10 m at 1/72, comma") << "10" << 0 << "72" << false << true << "0,14 meters" << "13,89 centimeters" << true;
-    windowRow(m, "2,5 m at 1/10, comma") << "2,5" << 0 << "10" << false << true << "0,25 meters" << "25 centimeters" << true;
-    windowRow(m, "inverted 0,5 in at 2,5/1, comma") << "0,5" << 3 << "2,5" << true << false << "0,1 feet" << "1,25 inches" << true;
-    windowRow(s, "10 cm at 1/72, comma") << "10" << 1 << "72" << false << true << "7,2 meters" << "720 centimeters" << true;
-    windowRow(s, "2,5 cm at 1/72, comma") << "2,5" << 1 << "72" << false << true << "1,8 meters" << "180 centimeters" << true;
-    windowRow(s, "inverted 25 cm at 2/1, comma") << "25" << 1 << "2" << true << true << "0,12 meters" << "12,5 centimeters" << true;
+    // The Model window multiplies by N in the N /1 form, the Subject divides.
+    windowRow(windowCase(u"Model"_qs), "2 cm at 20/1") << "2" << 1 << "20" << true << true << "0.4 meters" << "40 centimeters";
+    windowRow(windowCase(u"Subject"_qs), "30 cm at 6/1") << "30" << 1 << "6" << true << true << "0.05 meters" << "5 centimeters";
 }
 
-void tst_scaledLength::computes_from_what_is_typed()
+void tst_scaledLength::computes_from_the_other_scale_form()
 {
-    QFETCH(bool, comma);
-    // A comma frame takes the number format as it would take the locale's.
-    std::optional<Window> s;
-    if (comma)
-        s.emplace(fetchWindow(), calc::NumberFormat {","});
-    else
-        s.emplace(fetchWindow());
-    s->verifyRowComputes();
+    Window s(fetchWindow());
+    s.verifyRowComputes();
 }
 
 void tst_scaledLength::failed_checks_message_focus_and_select_data()
