@@ -154,6 +154,8 @@ private slots:
     void enter_and_escape_press_nothing();
     void a_result_shows_what_the_rules_give_data();
     void a_result_shows_what_the_rules_give();
+    void a_long_result_shrinks_to_fit_its_line_data() { addCalculatorRows(); }
+    void a_long_result_shrinks_to_fit_its_line();
     void credits_show_the_logo_until_the_window_closes_data() { addCalculatorRows(); }
     void credits_show_the_logo_until_the_window_closes();
 };
@@ -378,6 +380,28 @@ void tst_everyCalculator::a_result_shows_what_the_rules_give()
     // No minus-sign reset, no selection: the entries as typed.
     for (qsizetype i = 0; i < texts.size(); ++i)
         QCOMPARE(c->entries().at(i)->text(), texts[i]);
+}
+
+void tst_everyCalculator::a_long_result_shrinks_to_fit_its_line()
+{
+    QFETCH(QString, window);
+    Calculator c(window);
+    MessageRecorder recorder;
+    QLabel* line = c.result(c.table.results.size() - 1);
+    const qreal normalSize = line->font().pointSizeF();
+    QStringList texts {u"123456789012345678901"_qs};
+    while (texts.size() < c.entries().size())
+        texts << u"1"_qs;
+    c.enter(texts);
+    click(c.compute());
+    QVERIFY2(line->text().contains(u"E+"_qs), qPrintable(line->text()));
+    QVERIFY2(line->sizeHint().width() <= line->width(), qPrintable(QString::number(line->sizeHint().width())));
+    QVERIFY(line->font().pointSizeF() < normalSize);
+
+    c.enter();
+    click(c.compute());
+    QCOMPARE(line->font().pointSizeF(), normalSize);
+    QCOMPARE(recorder.messages, QStringList());
 }
 
 void tst_everyCalculator::credits_show_the_logo_until_the_window_closes()

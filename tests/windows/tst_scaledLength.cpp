@@ -157,8 +157,6 @@ private slots:
     void changing_units_display_or_form_leaves_the_result();
     void selection_is_in_place_after_the_real_box_closes_data();
     void selection_is_in_place_after_the_real_box_closes();
-    void a_long_result_shrinks_to_fit_its_line_data();
-    void a_long_result_shrinks_to_fit_its_line();
     void tab_order_follows_the_window_table_data();
     void tab_order_follows_the_window_table();
 };
@@ -505,27 +503,6 @@ void tst_scaledLength::selection_is_in_place_after_the_real_box_closes()
     // The next key typed replaces the whole entry.
     QTest::keyClicks(s.size(), QStringLiteral("7"));
     QCOMPARE(s.size()->text(), QStringLiteral("7"));
-}
-
-void tst_scaledLength::a_long_result_shrinks_to_fit_its_line_data()
-{
-    addWindowRows();
-}
-
-void tst_scaledLength::a_long_result_shrinks_to_fit_its_line()
-{
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    QLabel* line = s.lineLabel(1);
-    const qreal normalSize = line->font().pointSizeF();
-    s.enter(QStringLiteral("123456789012345678901"), 1, QStringLiteral("1"), false, true);
-    QCOMPARE(s.line(1), QStringLiteral("1.23456789012346E+20 centimeters"));
-    QVERIFY2(line->sizeHint().width() <= line->width(), qPrintable(QString::number(line->sizeHint().width())));
-    QVERIFY(line->font().pointSizeF() < normalSize);
-
-    s.enterSample();
-    QCOMPARE(line->font().pointSizeF(), normalSize);
-    QCOMPARE(recorder.messages, QStringList());
 }
 
 void tst_scaledLength::tab_order_follows_the_window_table_data()
