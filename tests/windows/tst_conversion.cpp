@@ -72,7 +72,6 @@ private slots:
     void failed_checks_message_focus_and_select();
     void failed_check_keeps_the_previous_result_data();
     void failed_check_keeps_the_previous_result();
-    void changing_unit_or_display_leaves_the_result();
     void shared_e_moves_the_focus_and_resets_nothing();
 };
 
@@ -158,21 +157,6 @@ void tst_conversion::negative_size_resets_every_control()
     QCOMPARE(recorder.messages, QStringList {QStringLiteral("Cannot compute negative sizes")});
     c.verifyStartingState();
     QCOMPARE(QApplication::focusWidget(), c.convert()); // not moved
-}
-
-void tst_conversion::changing_unit_or_display_leaves_the_result()
-{
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
-    click(c.unit(3));
-    click(c.metric());
-    QCOMPARE(c.line(0), QStringLiteral("15 meters"));
-    QCOMPARE(c.line(1), QStringLiteral("1500 centimeters"));
-    click(c.convert());
-    QCOMPARE(c.line(0), QStringLiteral("1.25 feet"));
-    QCOMPARE(c.line(1), QStringLiteral("15 inches"));
-    QCOMPARE(recorder.messages, QStringList());
 }
 
 void tst_conversion::shared_e_moves_the_focus_and_resets_nothing()

@@ -156,6 +156,8 @@ private slots:
     void a_result_shows_what_the_rules_give();
     void a_long_result_shrinks_to_fit_its_line_data() { addCalculatorRows(); }
     void a_long_result_shrinks_to_fit_its_line();
+    void changing_a_unit_or_check_box_leaves_the_result_data() { addCalculatorRows(); }
+    void changing_a_unit_or_check_box_leaves_the_result();
     void credits_show_the_logo_until_the_window_closes_data() { addCalculatorRows(); }
     void credits_show_the_logo_until_the_window_closes();
 };
@@ -401,6 +403,24 @@ void tst_everyCalculator::a_long_result_shrinks_to_fit_its_line()
     c.enter();
     click(c.compute());
     QCOMPARE(line->font().pointSizeF(), normalSize);
+    QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_everyCalculator::changing_a_unit_or_check_box_leaves_the_result()
+{
+    QFETCH(QString, window);
+    Calculator c(window);
+    MessageRecorder recorder;
+    c.enter();
+    click(c.compute());
+    const QStringList computed = c.results();
+    QVERIFY(!computed.constFirst().isEmpty());
+    c.turnEveryChoice();
+    QCOMPARE(c.results(), computed);
+    // Computed again, the choices count.
+    c.enter();
+    click(c.compute());
+    QVERIFY2(c.results() != computed, qPrintable(c.results().join(u" | "_qs)));
     QCOMPARE(recorder.messages, QStringList());
 }
 

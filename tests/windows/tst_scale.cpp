@@ -63,7 +63,6 @@ private slots:
     void failed_check_keeps_the_previous_answer_data();
     void failed_check_keeps_the_previous_answer();
     void unit_groups_are_independent();
-    void changing_units_or_rounding_leaves_the_answer();
 };
 
 void tst_scale::rounds_to_a_whole_number_when_asked_data()
@@ -163,20 +162,6 @@ void tst_scale::unit_groups_are_independent()
     QTest::keyClick(s.modelUnit(1), Qt::Key_Down);
     QVERIFY(s.modelUnit(2)->isChecked());
     QVERIFY(s.subjectUnit(2)->isChecked());
-}
-
-void tst_scale::changing_units_or_rounding_leaves_the_answer()
-{
-    ScaleWindow s;
-    MessageRecorder recorder;
-    s.enter(QStringLiteral("25"), 1, QStringLiteral("1.8"), 0, true);
-    QCOMPARE(s.answer(), QStringLiteral("1/7"));
-    click(s.modelUnit(3));
-    click(s.wholeNumber());
-    QCOMPARE(s.answer(), QStringLiteral("1/7"));
-    click(s.compute());
-    QCOMPARE(s.answer(), QStringLiteral("1/2.83"));
-    QCOMPARE(recorder.messages, QStringList());
 }
 
 QTEST_MAIN(tst_scale)

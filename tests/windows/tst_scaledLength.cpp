@@ -153,8 +153,6 @@ private slots:
     void focus_moves_on_when_a_reset_hides_it();
     void scale_form_toggle_empties_the_hidden_box_data();
     void scale_form_toggle_empties_the_hidden_box();
-    void changing_units_display_or_form_leaves_the_result_data();
-    void changing_units_display_or_form_leaves_the_result();
     void selection_is_in_place_after_the_real_box_closes_data();
     void selection_is_in_place_after_the_real_box_closes();
     void tab_order_follows_the_window_table_data();
@@ -443,28 +441,6 @@ void tst_scaledLength::scale_form_toggle_empties_the_hidden_box()
     s.smallSubject()->setChecked(true);
     QVERIFY(!s.invertScale()->isHidden());
     QVERIFY(!s.get(QStringLiteral("lblToOne"))->isHidden());
-}
-
-void tst_scaledLength::changing_units_display_or_form_leaves_the_result_data()
-{
-    addWindowRows();
-}
-
-void tst_scaledLength::changing_units_display_or_form_leaves_the_result()
-{
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    s.enterSample();
-    click(s.unit(2));
-    click(s.metric());
-    click(s.smallSubject());
-    s.verifySampleResult();
-    QVERIFY(s.scale()->text().isEmpty()); // the form toggle emptied the hidden box
-
-    const Sample& sample = s.row.sample;
-    s.enter(sample.size, sample.unit, sample.scale, false, false);
-    QCOMPARE(s.line(0), sample.imperialLine0);
-    QCOMPARE(recorder.messages, QStringList());
 }
 
 void tst_scaledLength::selection_is_in_place_after_the_real_box_closes_data()
