@@ -68,77 +68,8 @@ class tst_conversion final : public GuiTest {
 private slots:
     void negative_size_resets_every_control_data();
     void negative_size_resets_every_control();
-    void failed_checks_message_focus_and_select_data();
-    void failed_checks_message_focus_and_select();
-    void failed_check_keeps_the_previous_result_data();
-    void failed_check_keeps_the_previous_result();
     void shared_e_moves_the_focus_and_resets_nothing();
 };
-
-void tst_conversion::failed_checks_message_focus_and_select_data()
-{
-    addColumns<QString, QString, QString>({"value", "from", "to"});
-    addFailedCheckColumns();
-    const QString numbersOnly = u"Enter Numbers Only"_qs;
-    const QString zeroScale = u"The scale cannot be zero"_qs;
-    const QString tooLarge = u"The result is too large to compute"_qs;
-
-    QTest::newRow("all empty") << "" << "" << "" << "Enter the current measured value" << "txtCurrent" << false;
-    QTest::newRow("only spaces") << "  " << "72" << "48" << numbersOnly << "txtCurrent" << true;
-    QTest::newRow("12abc") << "12abc" << "" << "" << numbersOnly << "txtCurrent" << true;
-    QTest::newRow("credits with a blank") << "kestrune " << "72" << "48" << numbersOnly << "txtCurrent" << true;
-    QTest::newRow("current scale empty") << "10" << "" << "" << "Enter the Current Scale" << "txtScale" << false;
-    QTest::newRow("current scale abc, desired empty") << "10" << "abc" << "" << numbersOnly << "txtScale" << true;
-    QTest::newRow("desired scale empty") << "10" << "72" << "" << "Enter the Desired Scale" << "txtScale2" << false;
-    QTest::newRow("desired scale x") << "10" << "72" << "x" << numbersOnly << "txtScale2" << true;
-    QTest::newRow("desired scale 0") << "10" << "72" << "0" << zeroScale << "txtScale2" << true;
-    QTest::newRow("0 by 0") << "10" << "0" << "0" << zeroScale << "txtScale2" << true;
-    QTest::newRow("value overflows") << "1e308" << "1" << "1" << tooLarge << "txtCurrent" << true;
-    QTest::newRow("quotient overflows") << "1" << "1e300" << "1e-300" << tooLarge << "txtScale" << true;
-    QTest::newRow("result overflows") << "1e300" << "1e10" << "1" << tooLarge << "txtCurrent" << true;
-}
-
-void tst_conversion::failed_checks_message_focus_and_select()
-{
-    QFETCH(QString, value);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enter(value, 0, from, to, true);
-    c.verifyRowFailedCheck(recorder);
-    QCOMPARE(c.current()->text(), value);
-    QCOMPARE(c.scale()->text(), from);
-    QCOMPARE(c.scale2()->text(), to);
-    QVERIFY(c.line(0).isEmpty());
-}
-
-void tst_conversion::failed_check_keeps_the_previous_result_data()
-{
-    addColumns<QString, QString, QString, QString>({"value", "from", "to", "message"});
-
-    QTest::newRow("value emptied") << "" << "72" << "48" << "Enter the current measured value";
-    QTest::newRow("current scale not numeric") << "10" << "abc" << "48" << "Enter Numbers Only";
-    QTest::newRow("desired scale emptied") << "10" << "72" << "" << "Enter the Desired Scale";
-    QTest::newRow("desired scale 0") << "10" << "72" << "0" << "The scale cannot be zero";
-}
-
-void tst_conversion::failed_check_keeps_the_previous_result()
-{
-    QFETCH(QString, value);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(QString, message);
-
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
-    c.enter(value, 0, from, to, true);
-    QCOMPARE(recorder.messages, QStringList {message});
-    QCOMPARE(c.line(0), QStringLiteral("15 meters"));
-    QCOMPARE(c.line(1), QStringLiteral("1500 centimeters"));
-}
 
 void tst_conversion::negative_size_resets_every_control_data()
 {

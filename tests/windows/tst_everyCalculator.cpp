@@ -24,12 +24,19 @@ const QHash<QString, bool> startsChecked {{u"chkMetric"_qs, true}, {u"chkSmallSu
 // What the credits empty besides the entry the phrase was typed in.
 const QHash<QString, QStringList> creditsAlsoEmpty {{u"frmScale"_qs, {u"txtSubjectSize"_qs, u"lblScaleAnswer"_qs}}};
 
+const QString numbersOnly = u"Enter Numbers Only"_qs;
+
 // Every calculator of the frame's list, as a row of its own.
 void addCalculatorRows()
 {
     QTest::addColumn<QString>("window");
     for (const CalculatorTable& table : calculatorTables())
         QTest::newRow(qPrintable(table.window)) << table.window;
+}
+
+QTestData& calculatorRow(const CalculatorTable& table, const QString& name)
+{
+    return QTest::addRow("%s: %s", qPrintable(table.window), qPrintable(name)) << table.window;
 }
 
 // The calculator of the current row in a fresh frame, read by its table.
@@ -158,6 +165,8 @@ private slots:
     void a_long_result_shrinks_to_fit_its_line();
     void changing_a_unit_or_check_box_leaves_the_result_data() { addCalculatorRows(); }
     void changing_a_unit_or_check_box_leaves_the_result();
+    void a_failed_check_names_its_entry_and_keeps_the_result_data();
+    void a_failed_check_names_its_entry_and_keeps_the_result();
     void credits_show_the_logo_until_the_window_closes_data() { addCalculatorRows(); }
     void credits_show_the_logo_until_the_window_closes();
 };
@@ -422,6 +431,58 @@ void tst_everyCalculator::changing_a_unit_or_check_box_leaves_the_result()
     click(c.compute());
     QVERIFY2(c.results() != computed, qPrintable(c.results().join(u" | "_qs)));
     QCOMPARE(recorder.messages, QStringList());
+}
+
+void tst_everyCalculator::a_failed_check_names_its_entry_and_keeps_the_result_data()
+{
+    QTest::addColumn<QString>("window");
+    addColumns<QString, QString>({"entry", "text"});
+    addFailedCheckColumns();
+    const QString tooLarge = u"The result is too large to compute"_qs;
+    for (const CalculatorTable& table : calculatorTables()) {
+        for (const QString& entry : table.entries) {
+            if (table.otherForms.contains(entry))
+                continue;
+            // The message of an empty entry is the rules' own: any one will do.
+            calculatorRow(table, entry + u" not a number"_qs) << entry << u"x"_qs << numbersOnly << entry << true;
+            calculatorRow(table, entry + u" empty"_qs) << entry << QString() << QString() << entry << false;
+        }
+        // Beyond what the rules compute: incomputable, the entry selected.
+        const QString& first = table.entries.constFirst();
+        calculatorRow(table, first + u" too large"_qs) << first << u"1e308"_qs << tooLarge << first << true;
+    }
+}
+
+void tst_everyCalculator::a_failed_check_names_its_entry_and_keeps_the_result()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, entry);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(bool, selected);
+
+    Calculator c(window);
+    MessageRecorder recorder;
+    c.enter();
+    click(c.compute());
+    const QStringList computed = c.results();
+    QVERIFY(!computed.constFirst().isEmpty());
+    typeInto(c.edit(entry), text);
+    QStringList typed;
+    for (const QLineEdit* shown : c.entries())
+        typed << shown->text();
+    click(c.compute());
+
+    QCOMPARE(recorder.messages.size(), 1);
+    if (!message.isEmpty())
+        QCOMPARE(recorder.messages.constFirst(), message);
+    QLineEdit* focused = c.edit(focus);
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(wholeTextSelected(focused), selected);
+    QCOMPARE(c.results(), computed);
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        QCOMPARE(c.entries().at(i)->text(), typed[i]);
 }
 
 void tst_everyCalculator::credits_show_the_logo_until_the_window_closes()

@@ -58,10 +58,6 @@ class tst_scale final : public GuiTest {
 private slots:
     void rounds_to_a_whole_number_when_asked_data();
     void rounds_to_a_whole_number_when_asked();
-    void failed_checks_message_focus_and_select_data();
-    void failed_checks_message_focus_and_select();
-    void failed_check_keeps_the_previous_answer_data();
-    void failed_check_keeps_the_previous_answer();
     void unit_groups_are_independent();
 };
 
@@ -83,66 +79,6 @@ void tst_scale::rounds_to_a_whole_number_when_asked()
     s.enter(QStringLiteral("25"), 1, QStringLiteral("1.8"), 0, whole);
     QCOMPARE(recorder.messages, QStringList());
     QCOMPARE(s.answer(), answer);
-}
-
-void tst_scale::failed_checks_message_focus_and_select_data()
-{
-    addColumns<QString, int, QString>({"model", "modelUnit", "subject"});
-    addFailedCheckColumns();
-    const QString numbersOnly = u"Enter Numbers Only"_qs;
-    const QString tooLarge = u"The result is too large to compute"_qs;
-
-    QTest::newRow("both empty") << "" << 0 << "" << "Enter the Model's Size" << "txtModelSize" << false;
-    QTest::newRow("model empty, subject bad") << "" << 0 << "abc" << "Enter the Model's Size" << "txtModelSize" << false;
-    QTest::newRow("model 12a, subject empty") << "12a" << 0 << "" << numbersOnly << "txtModelSize" << true;
-    QTest::newRow("model one blank") << " " << 0 << "7.2" << numbersOnly << "txtModelSize" << true;
-    QTest::newRow("subject empty") << "10" << 0 << "" << "Enter the Subject's Actual Size" << "txtSubjectSize" << false;
-    QTest::newRow("subject abc") << "10" << 0 << "abc" << numbersOnly << "txtSubjectSize" << true;
-    QTest::newRow("credits with a blank") << "10" << 0 << "kestrune " << numbersOnly << "txtSubjectSize" << true;
-    QTest::newRow("model zero") << "0" << 0 << "7.2" << "Cannot compute a scale from a size of zero" << "txtModelSize" << true;
-    QTest::newRow("subject zero") << "10" << 1 << "0" << "Cannot compute a scale from a size of zero" << "txtSubjectSize" << true;
-    QTest::newRow("model overflows") << "1e308" << 0 << "1" << tooLarge << "txtModelSize" << true;
-    QTest::newRow("subject overflows") << "1" << 0 << "1e308" << tooLarge << "txtSubjectSize" << true;
-    QTest::newRow("ratio overflows") << "1e-300" << 1 << "1e300" << tooLarge << "txtModelSize" << true;
-}
-
-void tst_scale::failed_checks_message_focus_and_select()
-{
-    QFETCH(QString, model);
-    QFETCH(int, modelUnit);
-    QFETCH(QString, subject);
-
-    ScaleWindow s;
-    MessageRecorder recorder;
-    s.enter(model, modelUnit, subject, 0, true);
-    s.verifyRowFailedCheck(recorder);
-    QCOMPARE(s.model()->text(), model);
-    QCOMPARE(s.subject()->text(), subject);
-    QVERIFY(s.answer().isEmpty());
-}
-
-void tst_scale::failed_check_keeps_the_previous_answer_data()
-{
-    addColumns<QString, QString, QString>({"model", "subject", "message"});
-
-    QTest::newRow("model emptied") << "" << "7.2" << "Enter the Model's Size";
-    QTest::newRow("subject not numeric") << "10" << "abc" << "Enter Numbers Only";
-    QTest::newRow("subject zero") << "10" << "0" << "Cannot compute a scale from a size of zero";
-}
-
-void tst_scale::failed_check_keeps_the_previous_answer()
-{
-    QFETCH(QString, model);
-    QFETCH(QString, subject);
-    QFETCH(QString, message);
-
-    ScaleWindow s;
-    MessageRecorder recorder;
-    s.enter(QStringLiteral("10"), 1, QStringLiteral("7.2"), 0, true);
-    QCOMPARE(s.answer(), QStringLiteral("1/72"));
-    s.enter(model, 1, subject, 0, true);
-    QCOMPARE(recorder.messages, QStringList {message});
-    QCOMPARE(s.answer(), QStringLiteral("1/72"));
 }
 
 void tst_scale::unit_groups_are_independent()

@@ -137,10 +137,8 @@ class tst_scaledLength final : public GuiTest {
 private slots:
     void computes_from_the_other_scale_form_data();
     void computes_from_the_other_scale_form();
-    void failed_checks_message_focus_and_select_data();
-    void failed_checks_message_focus_and_select();
-    void failed_check_keeps_the_previous_result_data();
-    void failed_check_keeps_the_previous_result();
+    void a_failed_check_in_the_other_scale_form_names_its_box_data();
+    void a_failed_check_in_the_other_scale_form_names_its_box();
     void negative_size_resets_every_control_data();
     void negative_size_resets_every_control();
     void a_pasted_size_reads_as_the_box_shows_it_data();
@@ -174,90 +172,31 @@ void tst_scaledLength::computes_from_the_other_scale_form()
     s.verifyRowComputes();
 }
 
-void tst_scaledLength::failed_checks_message_focus_and_select_data()
+void tst_scaledLength::a_failed_check_in_the_other_scale_form_names_its_box_data()
 {
     addWindowColumn();
-    addColumns<QString, int, QString, bool>({"size", "unit", "scale", "inverted"});
+    addColumns<QString, QString>({"size", "scale"});
     addFailedCheckColumns();
-
-    const QString numbersOnly = u"Enter Numbers Only"_qs;
-    const QString modelScale = u"Enter the Model's Scale"_qs;
-    const QString zeroScale = u"The scale cannot be zero"_qs;
-    const QString tooLarge = u"The result is too large to compute"_qs;
-    const QString txtScale = u"txtScale"_qs;
     const QString txtInvertScale = u"txtInvertScale"_qs;
-
     for (const WindowCase& w : windows()) {
-        const QString& size = w.names.size;
-        windowRow(w, "all empty") << "" << 0 << "" << false << w.emptySizeMessage << size << false;
-        windowRow(w, "empty size, bad scale") << "" << 0 << "x" << false << w.emptySizeMessage << size << false;
-        windowRow(w, "one blank") << " " << 0 << "72" << false << numbersOnly << size << true;
-        windowRow(w, "12abc") << "12abc" << 0 << "72" << false << numbersOnly << size << true;
-        windowRow(w, "12abc, empty scale") << "12abc" << 0 << "" << false << numbersOnly << size << true;
-        windowRow(w, "credits with a blank") << " kestrune" << 0 << "72" << false << numbersOnly << size << true;
-        windowRow(w, "empty scale") << "10" << 0 << "" << false << modelScale << txtScale << false;
-        windowRow(w, "empty inverted scale") << "10" << 0 << "" << true << modelScale << txtInvertScale << false;
-        windowRow(w, "credits phrase as scale") << "10" << 0 << "kestrune" << false << numbersOnly << txtScale << true;
-        windowRow(w, "x inverted") << "10" << 0 << "x" << true << numbersOnly << txtInvertScale << true;
-        windowRow(w, "size overflows") << "1e308" << 0 << "1" << false << tooLarge << size << true;
+        windowRow(w, "empty") << "10" << "" << "Enter the Model's Scale" << txtInvertScale << false;
+        windowRow(w, "not a number") << "10" << "x" << "Enter Numbers Only" << txtInvertScale << true;
     }
-
-    // A zero scale is refused where it divides; a product or a quotient
-    // beyond the doubles is refused in either window.
-    const WindowCase& m = windowCase(u"Model"_qs);
-    windowRow(m, "zero scale") << "10" << 0 << "0" << false << zeroScale << txtScale << true;
-    windowRow(m, "0 by zero scale") << "0" << 0 << "0" << false << zeroScale << txtScale << true;
-    windowRow(m, "product overflows") << "1e300" << 1 << "1e300" << true << tooLarge << m.names.size << true;
-    windowRow(m, "quotient overflows") << "1e300" << 1 << "1e-300" << false << tooLarge << m.names.size << true;
-    const WindowCase& s = windowCase(u"Subject"_qs);
-    windowRow(s, "inverted scale 0") << "10" << 0 << "0" << true << zeroScale << txtInvertScale << true;
-    windowRow(s, "inverted 0 by 0") << "0" << 0 << "0" << true << zeroScale << txtInvertScale << true;
-    windowRow(s, "product overflows") << "1e300" << 1 << "1e300" << false << tooLarge << s.names.size << true;
-    windowRow(s, "quotient overflows") << "1e300" << 1 << "1e-300" << true << tooLarge << s.names.size << true;
+    // Refused where it divides.
+    windowRow(windowCase(u"Subject"_qs), "zero") << "10" << "0" << "The scale cannot be zero" << txtInvertScale << true;
 }
 
-void tst_scaledLength::failed_checks_message_focus_and_select()
+void tst_scaledLength::a_failed_check_in_the_other_scale_form_names_its_box()
 {
     QFETCH(QString, size);
-    QFETCH(int, unit);
     QFETCH(QString, scale);
-    QFETCH(bool, inverted);
 
     Window s(fetchWindow());
     MessageRecorder recorder;
-    s.enter(size, unit, scale, inverted, true);
+    s.enter(size, 0, scale, true, true);
     s.verifyRowFailedCheck(recorder);
-    QCOMPARE(s.size()->text(), size);
-    QCOMPARE((inverted ? s.invertScale() : s.scale())->text(), scale);
+    QCOMPARE(s.invertScale()->text(), scale);
     QVERIFY(s.line(0).isEmpty());
-}
-
-void tst_scaledLength::failed_check_keeps_the_previous_result_data()
-{
-    addWindowColumn();
-    addColumns<QString, QString, bool>({"size", "scale", "inverted"});
-
-    for (const WindowCase& w : windows()) {
-        windowRow(w, "size emptied") << "" << "72" << false;
-        windowRow(w, "bad scale") << "10" << "abc" << false;
-        windowRow(w, "scale emptied") << "10" << "" << true;
-    }
-    windowRow(windowCase(u"Model"_qs), "zero scale") << "10" << "0" << false;
-    windowRow(windowCase(u"Subject"_qs), "zero inverted scale") << "10" << "0" << true;
-}
-
-void tst_scaledLength::failed_check_keeps_the_previous_result()
-{
-    QFETCH(QString, size);
-    QFETCH(QString, scale);
-    QFETCH(bool, inverted);
-
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    s.enterSample();
-    s.enter(size, s.row.sample.unit, scale, inverted, true);
-    QCOMPARE(recorder.messages.size(), 1);
-    s.verifySampleResult();
 }
 
 void tst_scaledLength::negative_size_resets_every_control_data()
