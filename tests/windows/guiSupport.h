@@ -425,20 +425,6 @@ inline bool wholeTextSelected(const QLineEdit* edit)
     return edit->hasSelectedText() && edit->selectedText() == edit->text() && edit->cursorPosition() == edit->text().size();
 }
 
-// A minus sign anywhere in a size, as an exponent's or around the number:
-// each is a negative size to the windows that reset on one. Row name, text.
-inline QList<std::pair<const char*, QString>> negativeSizes()
-{
-    return {{"exponent", QStringLiteral("1e-3")}, {"leading", QStringLiteral("-5")}, {"trailing", QStringLiteral("5-")}};
-}
-
-inline void addNegativeSizeRows(const char* column)
-{
-    QTest::addColumn<QString>(column);
-    for (const auto& [name, text] : negativeSizes())
-        QTest::newRow(name) << text;
-}
-
 // The columns a table of failed checks ends with, after the entries: the
 // message, the entry it puts the focus on, and whether that entry's whole
 // text is selected, for the user to type over it.

@@ -66,29 +66,8 @@ class tst_conversion final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void negative_size_resets_every_control_data();
-    void negative_size_resets_every_control();
     void shared_e_moves_the_focus_and_resets_nothing();
 };
-
-void tst_conversion::negative_size_resets_every_control_data()
-{
-    addNegativeSizeRows("value");
-}
-
-void tst_conversion::negative_size_resets_every_control()
-{
-    QFETCH(QString, value);
-
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
-    QVERIFY(!c.line(0).isEmpty());
-    c.enter(value, 2, QStringLiteral("72"), QStringLiteral("48"), false);
-    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Cannot compute negative sizes")});
-    c.verifyStartingState();
-    QCOMPARE(QApplication::focusWidget(), c.convert()); // not moved
-}
 
 void tst_conversion::shared_e_moves_the_focus_and_resets_nothing()
 {

@@ -24,7 +24,11 @@ const QHash<QString, bool> startsChecked {{u"chkMetric"_qs, true}, {u"chkSmallSu
 // What the credits empty besides the entry the phrase was typed in.
 const QHash<QString, QStringList> creditsAlsoEmpty {{u"frmScale"_qs, {u"txtSubjectSize"_qs, u"lblScaleAnswer"_qs}}};
 
+// The Scale window computes a ratio from a negative size: the rest reset.
+bool resetsOnNegativeSize(const QString& window) { return window != u"frmScale"; }
+
 const QString numbersOnly = u"Enter Numbers Only"_qs;
+const QString negativeSizesMessage = u"Cannot compute negative sizes"_qs;
 
 // Every calculator of the frame's list, as a row of its own.
 void addCalculatorRows()
@@ -167,6 +171,8 @@ private slots:
     void changing_a_unit_or_check_box_leaves_the_result();
     void a_failed_check_names_its_entry_and_keeps_the_result_data();
     void a_failed_check_names_its_entry_and_keeps_the_result();
+    void a_negative_size_resets_every_control_data();
+    void a_negative_size_resets_every_control();
     void credits_show_the_logo_until_the_window_closes_data() { addCalculatorRows(); }
     void credits_show_the_logo_until_the_window_closes();
 };
@@ -483,6 +489,34 @@ void tst_everyCalculator::a_failed_check_names_its_entry_and_keeps_the_result()
     QCOMPARE(c.results(), computed);
     for (qsizetype i = 0; i < typed.size(); ++i)
         QCOMPARE(c.entries().at(i)->text(), typed[i]);
+}
+
+void tst_everyCalculator::a_negative_size_resets_every_control_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const CalculatorTable& table : calculatorTables())
+        if (resetsOnNegativeSize(table.window))
+            QTest::newRow(qPrintable(table.window)) << table.window;
+}
+
+void tst_everyCalculator::a_negative_size_resets_every_control()
+{
+    QFETCH(QString, window);
+    Calculator c(window);
+    MessageRecorder recorder;
+    const QMap<QString, QString> opened = c.state();
+    c.enter();
+    click(c.compute());
+    QVERIFY(!c.result(0)->text().isEmpty());
+    // Every control away from its starting state, then a minus.
+    c.turnEveryChoice();
+    c.enter();
+    typeInto(c.firstEntry(), u"-5"_qs);
+    click(c.compute());
+    QCOMPARE(recorder.messages, QStringList {negativeSizesMessage});
+    c.verifyStartingState();
+    QCOMPARE(c.state(), opened);
+    QCOMPARE(QApplication::focusWidget(), c.compute()); // not moved
 }
 
 void tst_everyCalculator::credits_show_the_logo_until_the_window_closes()

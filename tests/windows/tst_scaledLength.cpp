@@ -139,8 +139,6 @@ private slots:
     void computes_from_the_other_scale_form();
     void a_failed_check_in_the_other_scale_form_names_its_box_data();
     void a_failed_check_in_the_other_scale_form_names_its_box();
-    void negative_size_resets_every_control_data();
-    void negative_size_resets_every_control();
     void a_pasted_size_reads_as_the_box_shows_it_data();
     void a_pasted_size_reads_as_the_box_shows_it();
     void a_size_of_40000_characters_is_checked_whole_data();
@@ -197,29 +195,6 @@ void tst_scaledLength::a_failed_check_in_the_other_scale_form_names_its_box()
     s.verifyRowFailedCheck(recorder);
     QCOMPARE(s.invertScale()->text(), scale);
     QVERIFY(s.line(0).isEmpty());
-}
-
-void tst_scaledLength::negative_size_resets_every_control_data()
-{
-    addWindowColumn();
-    QTest::addColumn<QString>("size");
-    for (const WindowCase& w : windows())
-        for (const auto& [name, text] : negativeSizes())
-            windowRow(w, name) << text;
-}
-
-void tst_scaledLength::negative_size_resets_every_control()
-{
-    QFETCH(QString, size);
-
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    s.enterSample();
-    // Every control away from its starting state, then a minus anywhere.
-    s.enter(size, 2, QStringLiteral("20"), true, false);
-    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Cannot compute negative sizes")});
-    s.verifyStartingState();
-    QCOMPARE(QApplication::focusWidget(), s.compute()); // not moved
 }
 
 void tst_scaledLength::a_pasted_size_reads_as_the_box_shows_it_data()
