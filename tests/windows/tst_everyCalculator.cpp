@@ -8,6 +8,7 @@
 #include "windows/pictures.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -173,6 +174,8 @@ private slots:
     void a_failed_check_names_its_entry_and_keeps_the_result();
     void a_negative_size_resets_every_control_data();
     void a_negative_size_resets_every_control();
+    void an_entry_of_40000_characters_is_checked_whole_data();
+    void an_entry_of_40000_characters_is_checked_whole();
     void credits_show_the_logo_until_the_window_closes_data() { addCalculatorRows(); }
     void credits_show_the_logo_until_the_window_closes();
 };
@@ -517,6 +520,38 @@ void tst_everyCalculator::a_negative_size_resets_every_control()
     c.verifyStartingState();
     QCOMPARE(c.state(), opened);
     QCOMPARE(QApplication::focusWidget(), c.compute()); // not moved
+}
+
+void tst_everyCalculator::an_entry_of_40000_characters_is_checked_whole_data()
+{
+    addColumns<QString, QString, QString>({"window", "text", "message"});
+    for (const CalculatorTable& table : calculatorTables()) {
+        calculatorRow(table, u"letters after the fives"_qs) << u"0."_qs + QString(39'995, u'5') + u"abc"_qs << numbersOnly;
+        if (resetsOnNegativeSize(table.window))
+            calculatorRow(table, u"minus after the fives"_qs) << u"0."_qs + QString(39'997, u'5') + u'-' << negativeSizesMessage;
+    }
+}
+
+void tst_everyCalculator::an_entry_of_40000_characters_is_checked_whole()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QCOMPARE(text.size(), 40'000);
+    Calculator c(window);
+    MessageRecorder recorder;
+    c.enter();
+    // Pasted but for its last character, which is typed.
+    QLineEdit* first = c.firstEntry();
+    first->setFocus();
+    first->selectAll();
+    QApplication::clipboard()->setText(text.chopped(1));
+    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(first, text.right(1));
+    QCOMPARE(first->text(), text);
+    click(c.compute());
+    QCOMPARE(recorder.messages, QStringList {message});
+    QVERIFY(c.result(0)->text().isEmpty());
 }
 
 void tst_everyCalculator::credits_show_the_logo_until_the_window_closes()

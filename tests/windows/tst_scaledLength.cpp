@@ -141,8 +141,6 @@ private slots:
     void a_failed_check_in_the_other_scale_form_names_its_box();
     void a_pasted_size_reads_as_the_box_shows_it_data();
     void a_pasted_size_reads_as_the_box_shows_it();
-    void a_size_of_40000_characters_is_checked_whole_data();
-    void a_size_of_40000_characters_is_checked_whole();
     void focus_follows_the_scale_into_its_other_form_data();
     void focus_follows_the_scale_into_its_other_form();
     void focus_moves_on_when_a_reset_hides_it_data();
@@ -230,35 +228,6 @@ void tst_scaledLength::a_pasted_size_reads_as_the_box_shows_it()
         QCOMPARE(recorder.messages, QStringList {message});
         QVERIFY(s.line(0).isEmpty());
     }
-}
-
-void tst_scaledLength::a_size_of_40000_characters_is_checked_whole_data()
-{
-    addWindowColumn();
-    addColumns<QString, QString>({"size", "message"});
-    for (const WindowCase& w : windows()) {
-        windowRow(w, "letters after the fives") << u"0."_qs + QString(39'995, u'5') + u"abc"_qs << u"Enter Numbers Only"_qs;
-        windowRow(w, "minus after the fives") << u"0."_qs + QString(39'997, u'5') + u'-' << u"Cannot compute negative sizes"_qs;
-    }
-}
-
-void tst_scaledLength::a_size_of_40000_characters_is_checked_whole()
-{
-    QFETCH(QString, size);
-    QFETCH(QString, message);
-    QCOMPARE(size.size(), 40'000);
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    // Pasted but for its last character, which is typed.
-    QApplication::clipboard()->setText(size.chopped(1));
-    s.size()->setFocus();
-    QTest::keyClick(s.size(), Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClicks(s.size(), size.right(1));
-    QCOMPARE(s.size()->text(), size);
-    typeInto(s.scale(), s.row.sample.scale);
-    click(s.compute());
-    QCOMPARE(recorder.messages, QStringList {message});
-    QVERIFY(s.line(0).isEmpty());
 }
 
 void tst_scaledLength::focus_follows_the_scale_into_its_other_form_data()
