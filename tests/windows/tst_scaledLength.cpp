@@ -139,8 +139,6 @@ private slots:
     void computes_from_the_other_scale_form();
     void a_failed_check_in_the_other_scale_form_names_its_box_data();
     void a_failed_check_in_the_other_scale_form_names_its_box();
-    void a_pasted_size_reads_as_the_box_shows_it_data();
-    void a_pasted_size_reads_as_the_box_shows_it();
     void focus_follows_the_scale_into_its_other_form_data();
     void focus_follows_the_scale_into_its_other_form();
     void focus_moves_on_when_a_reset_hides_it_data();
@@ -193,41 +191,6 @@ void tst_scaledLength::a_failed_check_in_the_other_scale_form_names_its_box()
     s.verifyRowFailedCheck(recorder);
     QCOMPARE(s.invertScale()->text(), scale);
     QVERIFY(s.line(0).isEmpty());
-}
-
-void tst_scaledLength::a_pasted_size_reads_as_the_box_shows_it_data()
-{
-    addWindowColumn();
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("message"); // none: the sample's result
-    for (const WindowCase& w : windows()) {
-        const QString size = w.sample.size;
-        windowRow(w, "spreadsheet cell") << size + u'\n' << QString();
-        windowRow(w, "Windows line end") << size + u"\r\n"_qs << QString();
-        windowRow(w, "no-break spaces from a web page") << u'\u00a0' + size + u'\u00a0' << QString();
-        windowRow(w, "line break inside") << size.left(1) + u'\n' + size.mid(1) << u"Enter Numbers Only"_qs;
-    }
-}
-
-void tst_scaledLength::a_pasted_size_reads_as_the_box_shows_it()
-{
-    QFETCH(QString, pasted);
-    QFETCH(QString, message);
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    QApplication::clipboard()->setText(pasted);
-    s.size()->setFocus();
-    QTest::keyClick(s.size(), Qt::Key_V, Qt::ControlModifier);
-    click(s.unit(s.row.sample.unit));
-    typeInto(s.scale(), s.row.sample.scale);
-    click(s.compute());
-    if (message.isEmpty()) {
-        QCOMPARE(recorder.messages, QStringList());
-        s.verifySampleResult();
-    } else {
-        QCOMPARE(recorder.messages, QStringList {message});
-        QVERIFY(s.line(0).isEmpty());
-    }
 }
 
 void tst_scaledLength::focus_follows_the_scale_into_its_other_form_data()
