@@ -67,6 +67,9 @@ struct WrongEntry final : OpenWindow {
         QVERIFY(QTest::qWaitForWindowActive(frame.window.get()));
         QTRY_COMPARE(QApplication::focusWidget(), entry);
         QVERIFY(wholeTextSelected(entry));
+        // The next key typed replaces the whole entry.
+        QTest::keyClicks(entry, QStringLiteral("7"));
+        QCOMPARE(entry->text(), QStringLiteral("7"));
     }
 
     QPushButton* compute;
@@ -181,8 +184,20 @@ void tst_calculatorWindow::the_real_box_takes_no_second_press()
     WrongEntry w;
     QWidget* first = nullptr;
     QWidget* afterPresses = nullptr;
+    QString title;
+    QString text;
+    bool hasIcon = true;
+    qsizetype buttons = 0;
     whenModalShown([&](QWidget* modal) {
         first = modal;
+        // A plain box: the program's name, the message, one button, no icon.
+        if (const auto* box = qobject_cast<QMessageBox*>(modal)) {
+            title = box->windowTitle();
+            text = box->text();
+            hasIcon = !box->iconPixmap().isNull() || box->icon() != QMessageBox::NoIcon
+                || !box->buttons().value(0)->icon().isNull();
+            buttons = box->buttons().size();
+        }
         click(w.compute);
         altKey(w.window, 'c');
         afterPresses = QApplication::activeModalWidget();
@@ -191,6 +206,10 @@ void tst_calculatorWindow::the_real_box_takes_no_second_press()
     altKey(w.window, 'c');
     QVERIFY(first);
     QCOMPARE(afterPresses, first);
+    QCOMPARE(title, QStringLiteral("Pelvaro"));
+    QCOMPARE(text, QStringLiteral("Enter Numbers Only"));
+    QVERIFY(!hasIcon);
+    QCOMPARE(buttons, 1);
     w.verifyReadyToTypeOver();
 }
 

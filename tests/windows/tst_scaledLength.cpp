@@ -145,8 +145,6 @@ private slots:
     void focus_moves_on_when_a_reset_hides_it();
     void scale_form_toggle_empties_the_hidden_box_data();
     void scale_form_toggle_empties_the_hidden_box();
-    void selection_is_in_place_after_the_real_box_closes_data();
-    void selection_is_in_place_after_the_real_box_closes();
     void tab_order_follows_the_window_table_data();
     void tab_order_follows_the_window_table();
 };
@@ -287,44 +285,6 @@ void tst_scaledLength::scale_form_toggle_empties_the_hidden_box()
     s.smallSubject()->setChecked(true);
     QVERIFY(!s.invertScale()->isHidden());
     QVERIFY(!s.get(QStringLiteral("lblToOne"))->isHidden());
-}
-
-void tst_scaledLength::selection_is_in_place_after_the_real_box_closes_data()
-{
-    addWindowRows();
-}
-
-void tst_scaledLength::selection_is_in_place_after_the_real_box_closes()
-{
-    Window s(fetchWindow());
-    typeInto(s.size(), QStringLiteral("12abc"));
-    QString title;
-    QString text;
-    bool hasIcon = true;
-    QList<QAbstractButton*> buttons;
-    // The real box, closed by OK once it is up.
-    whenModalShown([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        hasIcon = !box->iconPixmap().isNull() || box->icon() != QMessageBox::NoIcon;
-        buttons = box->buttons();
-        hasIcon = hasIcon || !buttons.value(0)->icon().isNull();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    click(s.compute());
-    QCOMPARE(title, QStringLiteral("Pelvaro"));
-    QCOMPARE(text, QStringLiteral("Enter Numbers Only"));
-    QVERIFY(!hasIcon);
-    QCOMPARE(buttons.size(), 1);
-    s.frame.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(s.frame.window.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), s.size());
-    QVERIFY(wholeTextSelected(s.size()));
-    // The next key typed replaces the whole entry.
-    QTest::keyClicks(s.size(), QStringLiteral("7"));
-    QCOMPARE(s.size()->text(), QStringLiteral("7"));
 }
 
 void tst_scaledLength::tab_order_follows_the_window_table_data()
