@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QDeadlineTimer>
 #include <QScopeGuard>
@@ -308,6 +309,21 @@ inline CalculatorTable calculatorTable(const QString& window)
         if (table.window == window)
             return table;
     qFatal("no calculator %s", qPrintable(window));
+}
+
+// The controls that Tab reaches from `from` in turn, back to it: the table's
+// tab stops that show, a unit group at its selected button.
+inline QStringList tabOrderFrom(const QMdiSubWindow* window, const CalculatorTable& table, const QString& from)
+{
+    QStringList stops;
+    for (const QString& name : table.tabStops) {
+        const QWidget* control = find(window, name);
+        const auto* unit = qobject_cast<const QRadioButton*>(control);
+        if (control->isVisibleTo(window) && (!unit || unit->isChecked()))
+            stops << name;
+    }
+    const qsizetype at = stops.indexOf(from);
+    return stops.mid(at + 1) + stops.mid(0, at + 1);
 }
 
 // Texts that compute in every calculator, its entries' in the table's order.

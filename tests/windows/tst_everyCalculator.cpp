@@ -124,20 +124,7 @@ struct Calculator final : OpenWindow {
             QVERIFY2(get<QLabel>(name)->text().isEmpty(), qPrintable(name));
     }
 
-    // The controls that Tab reaches from `from` in turn, back to it: the
-    // table's tab stops that show, a unit group at its selected button.
-    QStringList tabOrderFrom(const QString& from) const
-    {
-        QStringList stops;
-        for (const QString& name : table.tabStops) {
-            const QWidget* control = get(name);
-            const auto* unit = qobject_cast<const QRadioButton*>(control);
-            if (control->isVisibleTo(window) && (!unit || unit->isChecked()))
-                stops << name;
-        }
-        const qsizetype at = stops.indexOf(from);
-        return stops.mid(at + 1) + stops.mid(0, at + 1);
-    }
+    QStringList tabOrderFrom(const QString& from) const { return test::tabOrderFrom(window, table, from); }
 
     const CalculatorTable table;
 };

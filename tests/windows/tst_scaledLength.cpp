@@ -1,133 +1,114 @@
 // SPDX-License-Identifier: MIT
-// The Model and Subject windows driven as a user would: typing, clicks and
-// access keys. Every test runs in both windows; the window is a column of
-// each table, so a case added for one runs for the other.
-#include "scaledLengthWindow.h"
-#include "windows/pictures.h"
+// What the Model and Subject windows alone have: the check box that turns
+// their scale box into its N /1 form. Every test runs in both windows, each
+// read from its table; what they share with the other calculators is
+// tst_everyCalculator's.
+#include "guiSupport.h"
 
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <array>
 
 using namespace pelvaro;
 using namespace pelvaro::test;
 
 namespace {
 
-// Entries that compute, and the lines they give in metric and the first
-// line in imperial.
-struct Sample {
-    QString size;
-    int unit;
-    QString scale;
-    QString line0;
-    QString line1;
-    QString imperialLine0;
-};
+// The scale box's form toggle and its two forms, alike in both windows.
+const QString smallSubjectName = u"chkSmallSubject"_qs;
+const QString scaleName = u"txtScale"_qs;
+const QString invertScaleName = u"txtInvertScale"_qs;
 
-// What a test needs to know of one window beyond its control names.
-struct WindowCase {
-    ScaledLengthNames names;
-    QString title;
-    QString sizeFrame;
-    QString sizeFrameTitle;
-    QString smallSubjectCaption;
-    QString sizeAccessibleName;
-    QString emptySizeMessage;
-    char sizeKey;
-    char smallSubjectKey;
-    // The stops after the unit group, with the normal scale box shown.
-    QStringList tabOrder;
-    Sample sample;
-};
-
-const std::array<WindowCase, 2>& windows()
+// Every calculator whose table has the form toggle, by its title.
+QList<CalculatorTable> scaledLengthTables()
 {
-    static const std::array<WindowCase, 2> cases {
-        WindowCase {.names = {.command = u"mnuModel"_qs, .window = u"frmModel"_qs, .size = u"txtSubjectSize"_qs,
-                              .compute = u"cmdCalcModel"_qs, .reset = u"cmdModelReset"_qs, .resultLine = u"lblModelResult(%1)"_qs},
-                    .title = u"Model"_qs, .sizeFrame = u"fraSubjectInput"_qs, .sizeFrameTitle = u"&Subject Size"_qs,
-                    .smallSubjectCaption = u"Su&bject is smaller than Model"_qs, .sizeAccessibleName = u"Subject Size"_qs,
-                    .emptySizeMessage = u"Enter the Subject's Actual Size"_qs, .sizeKey = 's', .smallSubjectKey = 'b',
-                    .tabOrder = {u"txtScale"_qs, u"chkMetric"_qs, u"chkSmallSubject"_qs, u"cmdCalcModel"_qs, u"cmdModelReset"_qs},
-                    .sample = {u"10"_qs, 0, u"72"_qs, u"0.14 meters"_qs, u"13.89 centimeters"_qs, u"0.46 feet"_qs}},
-        WindowCase {.names = {.command = u"mnuSubject"_qs, .window = u"frmSubject"_qs, .size = u"txtModelSize"_qs,
-                              .compute = u"cmdCalcSubject"_qs, .reset = u"cmdScaleReset"_qs,
-                              .resultLine = u"lblSubjectResult(%1)"_qs},
-                    .title = u"Subject"_qs, .sizeFrame = u"fraModelInput"_qs, .sizeFrameTitle = u"M&odel Size"_qs,
-                    .smallSubjectCaption = u"&Subject is smaller than Model"_qs,
-                    .sizeAccessibleName = u"Model Size"_qs, .emptySizeMessage = u"Enter the Model's Actual Size"_qs,
-                    .sizeKey = 'o', .smallSubjectKey = 's',
-                    .tabOrder = {u"chkMetric"_qs, u"cmdCalcSubject"_qs, u"cmdScaleReset"_qs, u"chkSmallSubject"_qs, u"txtScale"_qs},
-                    .sample = {u"10"_qs, 1, u"72"_qs, u"7.2 meters"_qs, u"720 centimeters"_qs, u"23.62 feet"_qs}},
-    };
-    return cases;
+    QList<CalculatorTable> tables;
+    for (const CalculatorTable& table : calculatorTables())
+        if (table.checks.contains(smallSubjectName))
+            tables << table;
+    return tables;
 }
 
-const WindowCase& windowCase(const QString& title)
+CalculatorTable scaledLengthTable(const QString& title)
 {
-    for (const WindowCase& w : windows())
-        if (w.title == title)
-            return w;
-    qFatal("no window %s", qPrintable(title));
+    for (const CalculatorTable& table : scaledLengthTables())
+        if (table.title == title)
+            return table;
+    qFatal("no window %s with a form toggle", qPrintable(title));
 }
 
 // The first column of every table: the window, by its title.
 void addWindowColumn() { QTest::addColumn<QString>("window"); }
 
-// A row named after the window and the case.
-QTestData& windowRow(const WindowCase& w, const char* name)
+QTestData& windowRow(const QString& title, const char* name)
 {
-    return QTest::addRow("%s: %s", qPrintable(w.title), name) << w.title;
+    return QTest::addRow("%s: %s", qPrintable(title), name) << title;
 }
 
 // A table with nothing but the window: the test runs once in each.
 void addWindowRows()
 {
     addWindowColumn();
-    for (const WindowCase& w : windows())
-        QTest::newRow(qPrintable(w.title)) << w.title;
+    for (const CalculatorTable& table : scaledLengthTables())
+        QTest::newRow(qPrintable(table.title)) << table.title;
 }
 
 // The window of the current row, opened in a fresh frame.
-struct Window final : ScaledLengthWindow {
-    explicit Window(const WindowCase& w)
-        : ScaledLengthWindow(w.names)
-        , row(w)
+struct Window final : OpenWindow {
+    Window()
+        : Window(scaledLengthTable(*static_cast<QString*>(QTest::qData("window", QMetaType::QString))))
     {
     }
-    Window(const WindowCase& w, const calc::NumberFormat& format)
-        : ScaledLengthWindow(w.names, format)
-        , row(w)
+    explicit Window(const CalculatorTable& t)
+        : OpenWindow(t.command, t.window)
+        , table(t)
     {
     }
 
-    // Enters the window's sample that computes, and checks its lines.
-    void enterSample() const
+    QLineEdit* size() const { return edit(table.entries.constFirst()); }
+    QLineEdit* scale() const { return edit(scaleName); }
+    QLineEdit* invertScale() const { return edit(invertScaleName); }
+    QRadioButton* unit(int i) const { return get<QRadioButton>(table.unitGroups.constFirst().at(i)); }
+    QCheckBox* metric() const { return get<QCheckBox>(u"chkMetric"_qs); }
+    QCheckBox* smallSubject() const { return get<QCheckBox>(smallSubjectName); }
+    QPushButton* compute() const { return get<QPushButton>(table.compute); }
+    QPushButton* resetButton() const { return get<QPushButton>(table.reset); }
+    QLabel* lineLabel(int i) const { return get<QLabel>(table.results.at(i)); }
+    QString line(int i) const { return lineLabel(i)->text(); }
+
+    char keyOf(const QString& name) const
     {
-        enter(row.sample.size, row.sample.unit, row.sample.scale, false, true);
-        QCOMPARE(line(0), row.sample.line0);
+        for (const auto& [letter, target] : table.accessKeys)
+            if (target == name)
+                return letter.toLatin1();
+        qFatal("no access key reaches %s", qPrintable(name));
     }
 
-    void verifySampleResult() const
+    // Fills the window by mouse and keyboard and presses Compute.
+    void enter(const QString& sizeText, int unitIndex, const QString& scaleText, bool inverted, bool metricDisplay) const
     {
-        QCOMPARE(line(0), row.sample.line0);
-        QCOMPARE(line(1), row.sample.line1);
+        typeInto(size(), sizeText);
+        click(unit(unitIndex));
+        clickTo(smallSubject(), inverted);
+        typeInto(inverted ? invertScale() : scale(), scaleText);
+        clickTo(metric(), metricDisplay);
+        click(compute());
     }
 
-    const WindowCase& row;
+    // The scale box as Reset leaves it: the 1/N form, both boxes empty.
+    void verifyStartingForm() const
+    {
+        verifyEmpty({scale(), invertScale()});
+        QVERIFY(!smallSubject()->isChecked());
+        QVERIFY(!scale()->isHidden());
+        QVERIFY(!get(QStringLiteral("lblOneTo"))->isHidden());
+        QVERIFY(invertScale()->isHidden());
+        QVERIFY(get(QStringLiteral("lblToOne"))->isHidden());
+    }
+
+    const CalculatorTable table;
 };
-
-const WindowCase& fetchWindow()
-{
-    QFETCH(QString, window);
-    return windowCase(window);
-}
 
 } // namespace
 
@@ -145,23 +126,33 @@ private slots:
     void focus_moves_on_when_a_reset_hides_it();
     void scale_form_toggle_empties_the_hidden_box_data();
     void scale_form_toggle_empties_the_hidden_box();
-    void tab_order_follows_the_window_table_data();
-    void tab_order_follows_the_window_table();
+    void the_other_scale_form_takes_the_same_place_in_the_tab_order_data();
+    void the_other_scale_form_takes_the_same_place_in_the_tab_order();
 };
 
 void tst_scaledLength::computes_from_the_other_scale_form_data()
 {
     addWindowColumn();
-    ScaledLengthWindow::addComputeColumns();
+    addColumns<QString, int, QString, QString, QString>({"size", "unit", "scale", "line0", "line1"});
     // The Model window multiplies by N in the N /1 form, the Subject divides.
-    windowRow(windowCase(u"Model"_qs), "2 cm at 20/1") << "2" << 1 << "20" << true << true << "0.4 meters" << "40 centimeters";
-    windowRow(windowCase(u"Subject"_qs), "30 cm at 6/1") << "30" << 1 << "6" << true << true << "0.05 meters" << "5 centimeters";
+    windowRow(u"Model"_qs, "2 cm at 20/1") << "2" << 1 << "20" << "0.4 meters" << "40 centimeters";
+    windowRow(u"Subject"_qs, "30 cm at 6/1") << "30" << 1 << "6" << "0.05 meters" << "5 centimeters";
 }
 
 void tst_scaledLength::computes_from_the_other_scale_form()
 {
-    Window s(fetchWindow());
-    s.verifyRowComputes();
+    QFETCH(QString, size);
+    QFETCH(int, unit);
+    QFETCH(QString, scale);
+    QFETCH(QString, line0);
+    QFETCH(QString, line1);
+
+    Window s;
+    MessageRecorder recorder;
+    s.enter(size, unit, scale, true, true);
+    QCOMPARE(recorder.messages, QStringList());
+    QCOMPARE(s.line(0), line0);
+    QCOMPARE(s.line(1), line1);
 }
 
 void tst_scaledLength::a_failed_check_in_the_other_scale_form_names_its_box_data()
@@ -169,13 +160,12 @@ void tst_scaledLength::a_failed_check_in_the_other_scale_form_names_its_box_data
     addWindowColumn();
     addColumns<QString, QString>({"size", "scale"});
     addFailedCheckColumns();
-    const QString txtInvertScale = u"txtInvertScale"_qs;
-    for (const WindowCase& w : windows()) {
-        windowRow(w, "empty") << "10" << "" << "Enter the Model's Scale" << txtInvertScale << false;
-        windowRow(w, "not a number") << "10" << "x" << "Enter Numbers Only" << txtInvertScale << true;
+    for (const CalculatorTable& table : scaledLengthTables()) {
+        windowRow(table.title, "empty") << "10" << "" << "Enter the Model's Scale" << invertScaleName << false;
+        windowRow(table.title, "not a number") << "10" << "x" << "Enter Numbers Only" << invertScaleName << true;
     }
     // Refused where it divides.
-    windowRow(windowCase(u"Subject"_qs), "zero") << "10" << "0" << "The scale cannot be zero" << txtInvertScale << true;
+    windowRow(u"Subject"_qs, "zero") << "10" << "0" << "The scale cannot be zero" << invertScaleName << true;
 }
 
 void tst_scaledLength::a_failed_check_in_the_other_scale_form_names_its_box()
@@ -183,7 +173,7 @@ void tst_scaledLength::a_failed_check_in_the_other_scale_form_names_its_box()
     QFETCH(QString, size);
     QFETCH(QString, scale);
 
-    Window s(fetchWindow());
+    Window s;
     MessageRecorder recorder;
     s.enter(size, 0, scale, true, true);
     s.verifyRowFailedCheck(recorder);
@@ -198,13 +188,13 @@ void tst_scaledLength::focus_follows_the_scale_into_its_other_form_data()
 
 void tst_scaledLength::focus_follows_the_scale_into_its_other_form()
 {
-    Window s(fetchWindow());
+    Window s;
     // The form toggle's key clicks its box before the next key is read, so
     // the scale's key already finds the other form.
-    altKey(s.window, s.row.smallSubjectKey);
+    altKey(s.window, s.keyOf(smallSubjectName));
     QVERIFY(s.smallSubject()->isChecked());
     QCOMPARE(QApplication::focusWidget(), s.smallSubject());
-    altKey(s.window, 'm');
+    altKey(s.window, s.keyOf(scaleName));
     QCOMPARE(QApplication::focusWidget(), s.invertScale());
     QTest::keyClicks(s.invertScale(), QStringLiteral("20"));
     QCOMPARE(s.invertScale()->text(), QStringLiteral("20"));
@@ -214,24 +204,24 @@ void tst_scaledLength::focus_moves_on_when_a_reset_hides_it_data()
 {
     addWindowColumn();
     QTest::addColumn<bool>("byNegativeSize");
-    for (const WindowCase& w : windows()) {
+    for (const CalculatorTable& table : scaledLengthTables()) {
         // The box takes the window's activation: the Reset then runs in an
         // inactive window, where Qt moves no focus.
-        windowRow(w, "negative size, real message box") << true;
-        windowRow(w, "Reset key") << false;
+        windowRow(table.title, "negative size, real message box") << true;
+        windowRow(table.title, "Reset key") << false;
     }
 }
 
 void tst_scaledLength::focus_moves_on_when_a_reset_hides_it()
 {
     QFETCH(bool, byNegativeSize);
-    Window s(fetchWindow());
+    Window s;
     // The N /1 form by its key, the focus into it by the scale's key.
-    altKey(s.window, s.row.sizeKey);
+    altKey(s.window, s.keyOf(s.size()->objectName()));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1e-3"));
-    altKey(s.window, s.row.smallSubjectKey);
+    altKey(s.window, s.keyOf(smallSubjectName));
     QTRY_VERIFY(s.smallSubject()->isChecked());
-    altKey(s.window, 'm');
+    altKey(s.window, s.keyOf(scaleName));
     QTRY_COMPARE(QApplication::focusWidget(), s.invertScale());
     QTest::keyClicks(s.invertScale(), QStringLiteral("3"));
 
@@ -241,21 +231,19 @@ void tst_scaledLength::focus_moves_on_when_a_reset_hides_it()
             message = qobject_cast<QMessageBox*>(modal)->text();
             QTest::keyClick(modal, Qt::Key_Return);
         });
-        altKey(s.window, 'c');
+        altKey(s.window, s.keyOf(s.table.compute));
         QTRY_COMPARE(message, QStringLiteral("Cannot compute negative sizes"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         s.frame.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.frame.window.get()));
     } else {
-        altKey(s.window, 'e');
+        altKey(s.window, s.keyOf(s.table.reset));
     }
     QTRY_VERIFY(s.invertScale()->isHidden());
-    s.verifyStartingState();
+    s.verifyStartingForm();
 
     // On to the control after the N /1 box in the tab order, as Tab would.
-    const QStringList& order = s.row.tabOrder;
-    const qsizetype scaleStop = order.indexOf(QStringLiteral("txtScale"));
-    const QString next = scaleStop + 1 < order.size() ? order.at(scaleStop + 1) : s.row.names.size;
+    const QString next = tabOrderFrom(s.window, s.table, scaleName).constFirst();
     QWidget* focused = QApplication::focusWidget();
     QVERIFY2(focused, "no control has the focus");
     QCOMPARE(focused->objectName(), next);
@@ -269,7 +257,7 @@ void tst_scaledLength::scale_form_toggle_empties_the_hidden_box_data()
 
 void tst_scaledLength::scale_form_toggle_empties_the_hidden_box()
 {
-    Window s(fetchWindow());
+    Window s;
     typeInto(s.scale(), QStringLiteral("72"));
     click(s.smallSubject());
     QVERIFY(s.scale()->isHidden());
@@ -279,7 +267,7 @@ void tst_scaledLength::scale_form_toggle_empties_the_hidden_box()
 
     typeInto(s.invertScale(), QStringLiteral("20"));
     click(s.resetButton());
-    s.verifyStartingState();
+    s.verifyStartingForm();
 
     // Set from code too, the toggle follows.
     s.smallSubject()->setChecked(true);
@@ -287,25 +275,21 @@ void tst_scaledLength::scale_form_toggle_empties_the_hidden_box()
     QVERIFY(!s.get(QStringLiteral("lblToOne"))->isHidden());
 }
 
-void tst_scaledLength::tab_order_follows_the_window_table_data()
+void tst_scaledLength::the_other_scale_form_takes_the_same_place_in_the_tab_order_data()
 {
     addWindowRows();
 }
 
-void tst_scaledLength::tab_order_follows_the_window_table()
+void tst_scaledLength::the_other_scale_form_takes_the_same_place_in_the_tab_order()
 {
-    const WindowCase& w = fetchWindow();
-    Window s(w);
-    QTRY_COMPARE(QApplication::focusWidget(), s.size());
-    verifyTabOrder(QStringList {u"optModelInput(0)"_qs} + w.tabOrder + QStringList {w.names.size});
-
-    // The inverted box takes the same place; the group is entered at the selected unit.
-    click(s.unit(3));
+    Window s;
+    const QStringList normal = tabOrderFrom(s.window, s.table, s.size()->objectName());
+    QVERIFY(normal.contains(scaleName));
     click(s.smallSubject());
     s.size()->setFocus();
-    QStringList inverted = w.tabOrder;
-    inverted.replace(inverted.indexOf(u"txtScale"_qs), u"txtInvertScale"_qs);
-    verifyTabOrder(QStringList {u"optModelInput(3)"_qs} + inverted + QStringList {w.names.size});
+    QStringList inverted = normal;
+    inverted.replace(inverted.indexOf(scaleName), invertScaleName);
+    verifyTabOrder(inverted);
 }
 
 QTEST_MAIN(tst_scaledLength)
