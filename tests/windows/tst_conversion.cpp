@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The Scale Conversion window driven as a user would: typing, clicks and
-// access keys.
+// What the Scale Conversion window alone has: a second scale box, whose
+// frame shares its access key with Reset; what it shares with the other
+// calculators is tst_everyCalculator's.
 #include "guiSupport.h"
 
 #include <QCheckBox>
@@ -46,17 +47,6 @@ struct ConversionWindow final : OpenWindow {
         typeInto(scale2(), to);
         clickTo(metric(), metricDisplay);
         click(convert());
-    }
-
-    // The same with the current row's value, unit, scales and display.
-    void enterRow() const
-    {
-        QFETCH(QString, value);
-        QFETCH(int, unit);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(bool, metric);
-        enter(value, unit, from, to, metric);
     }
 };
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The Scale window driven as a user would: typing, clicks and access keys.
+// What the Scale window alone has: two unit groups, and the rounding of its
+// answer to a whole number; what it shares with the other calculators is
+// tst_everyCalculator's.
 #include "guiSupport.h"
 
 #include <QCheckBox>
@@ -24,9 +26,7 @@ struct ScaleWindow final : OpenWindow {
     QRadioButton* subjectUnit(int i) const { return get<QRadioButton>(QStringLiteral("optSubjectInput(%1)").arg(i)); }
     QCheckBox* wholeNumber() const { return get<QCheckBox>(QStringLiteral("chkWholeNumber")); }
     QPushButton* compute() const { return get<QPushButton>(QStringLiteral("cmdCalcScale")); }
-    QPushButton* resetButton() const { return get<QPushButton>(QStringLiteral("cmdScaleReset")); }
-    QLabel* answerLabel() const { return get<QLabel>(QStringLiteral("lblScaleAnswer")); }
-    QString answer() const { return answerLabel()->text(); }
+    QString answer() const { return get<QLabel>(QStringLiteral("lblScaleAnswer"))->text(); }
 
     // Fills the window by mouse and keyboard and presses Compute.
     void enter(const QString& modelText, int modelIndex, const QString& subjectText, int subjectIndex, bool whole) const
@@ -37,16 +37,6 @@ struct ScaleWindow final : OpenWindow {
         click(subjectUnit(subjectIndex));
         clickTo(wholeNumber(), whole);
         click(compute());
-    }
-
-    // Every control as Reset leaves it.
-    void verifyStartingState() const
-    {
-        verifyEmpty({model(), subject()});
-        QVERIFY(modelUnit(0)->isChecked());
-        QVERIFY(subjectUnit(0)->isChecked());
-        QVERIFY(wholeNumber()->isChecked());
-        QVERIFY(answer().isEmpty());
     }
 };
 
