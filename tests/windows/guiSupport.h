@@ -231,7 +231,7 @@ struct CalculatorTable {
 };
 
 // The letter after a caption's lone "&", or nothing.
-inline QChar accessKeyOf(const QString& caption)
+inline QChar captionKey(const QString& caption)
 {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != u'&')
@@ -256,7 +256,7 @@ inline CalculatorTable calculatorTable(const ChildWindowEntry& entry)
     for (const ControlSpec& row : rows) {
         const QString name = QStringView(row.name).toString();
         table.controls << name;
-        const QChar key = accessKeyOf(QStringView(row.caption).toString());
+        const QChar key = captionKey(QStringView(row.caption).toString());
         switch (row.kind) {
         case ControlKind::Frame:
             pendingFrameKey = key;
@@ -291,6 +291,15 @@ inline CalculatorTable calculatorTable(const ChildWindowEntry& entry)
             table.accessKeys.append({key, name});
     }
     return table;
+}
+
+// The access key that reaches `name` in `table`'s window.
+inline char accessKeyTo(const CalculatorTable& table, const QString& name)
+{
+    for (const auto& [letter, target] : table.accessKeys)
+        if (target == name)
+            return letter.toLatin1();
+    qFatal("no access key reaches %s", qPrintable(name));
 }
 
 // Every calculator of the frame's list.

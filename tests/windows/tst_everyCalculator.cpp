@@ -278,12 +278,6 @@ void tst_everyCalculator::access_keys_reach_their_controls()
     }();
     Calculator c(window);
     MessageRecorder recorder;
-    const auto keyOf = [&](const QString& name) {
-        for (const auto& [letter, target] : c.table.accessKeys)
-            if (target == name)
-                return letter;
-        return QChar();
-    };
     const auto shared = [&](QChar letter) {
         return std::ranges::count(c.table.accessKeys, letter, &std::pair<QChar, QString>::first) > 1;
     };
@@ -311,13 +305,13 @@ void tst_everyCalculator::access_keys_reach_their_controls()
     click(c.reset());
 
     // Alt+C computes from the last entry typed, Alt+E resets.
-    QCOMPARE(keyOf(c.table.compute), u'c');
+    QCOMPARE(accessKeyTo(c.table, c.table.compute), 'c');
     c.enter();
     c.verifyAltCComputes(c.entries().constLast(), c.result(0), computed);
-    if (shared(keyOf(c.table.reset)))
+    if (const char resetKey = accessKeyTo(c.table, c.table.reset); shared(QChar::fromLatin1(resetKey)))
         click(c.reset());
     else
-        altKey(c.window, keyOf(c.table.reset).toLatin1());
+        altKey(c.window, resetKey);
     QTRY_VERIFY(c.result(0)->text().isEmpty());
     c.verifyStartingState();
     QCOMPARE(recorder.messages, QStringList());

@@ -52,14 +52,6 @@ QString resultLine(const QMdiSubWindow* window)
     return find<QLabel>(window, calculatorTable(window->objectName()).results.constFirst())->text();
 }
 
-char accessKeyOf(const CalculatorTable& table, const QString& name)
-{
-    for (const auto& [letter, target] : table.accessKeys)
-        if (target == name)
-            return letter.toLatin1();
-    qFatal("no access key reaches %s", qPrintable(name));
-}
-
 // The calculator opened in `frame`, its entries typed in.
 QMdiSubWindow* openFilled(const Frame& frame, const Calculator& c)
 {
@@ -108,7 +100,7 @@ void tst_keyOrder::a_toggle_then_compute_uses_the_toggled_state()
     altKey(frame.window.get(), 'c');
     QCOMPARE(resultLine(window), c.result);
     // Toggle and compute back to back, then toggle back and compute again.
-    const char toggleKey = accessKeyOf(calculatorTable(c.window), c.toggle);
+    const char toggleKey = accessKeyTo(calculatorTable(c.window), c.toggle);
     altKey(frame.window.get(), toggleKey);
     altKey(frame.window.get(), 'c');
     QCOMPARE(resultLine(window), c.toggled);

@@ -77,13 +77,7 @@ struct Window final : OpenWindow {
     QLabel* lineLabel(int i) const { return get<QLabel>(table.results.at(i)); }
     QString line(int i) const { return lineLabel(i)->text(); }
 
-    char keyOf(const QString& name) const
-    {
-        for (const auto& [letter, target] : table.accessKeys)
-            if (target == name)
-                return letter.toLatin1();
-        qFatal("no access key reaches %s", qPrintable(name));
-    }
+    char keyOf(const QString& name) const { return accessKeyTo(table, name); }
 
     // Fills the window by mouse and keyboard and presses Compute.
     void enter(const QString& sizeText, int unitIndex, const QString& scaleText, bool inverted, bool metricDisplay) const
