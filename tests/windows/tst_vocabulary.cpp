@@ -164,19 +164,14 @@ void tst_vocabulary::common_scales_on_exactly_the_scale_boxes_data()
 {
     addColumns<QString, QString, bool, int, bool>({"window", "box", "offered", "opening", "commaFormat"});
 
-    const QList<std::tuple<QString, QString, bool>> boxes {
-        {u"frmModel"_qs, u"txtSubjectSize"_qs, false},  {u"frmModel"_qs, u"txtScale"_qs, true},
-        {u"frmModel"_qs, u"txtInvertScale"_qs, false},  {u"frmSubject"_qs, u"txtModelSize"_qs, false},
-        {u"frmSubject"_qs, u"txtScale"_qs, true},       {u"frmSubject"_qs, u"txtInvertScale"_qs, false},
-        {u"frmScale"_qs, u"txtModelSize"_qs, false},    {u"frmScale"_qs, u"txtSubjectSize"_qs, false},
-        {u"frmConversion"_qs, u"txtCurrent"_qs, false}, {u"frmConversion"_qs, u"txtScale"_qs, true},
-        {u"frmConversion"_qs, u"txtScale2"_qs, true},
-    };
-    for (const auto& [window, box, offered] : boxes)
-        for (const auto& [way, opening] : openings)
-            for (bool commaFormat : {false, true})
-                QTest::addRow("%s %s, %s, '%s'", qPrintable(window), qPrintable(box), way, commaFormat ? "," : ".")
-                    << window << box << offered << int(opening) << commaFormat;
+    // The scale boxes offer them, in the 1/N form; sizes and N /1 do not.
+    const QStringList offering {u"txtScale"_qs, u"txtScale2"_qs};
+    for (const CalculatorTable& table : calculatorTables())
+        for (const QString& box : table.entries)
+            for (const auto& [way, opening] : openings)
+                for (bool commaFormat : {false, true})
+                    QTest::addRow("%s %s, %s, '%s'", qPrintable(table.window), qPrintable(box), way, commaFormat ? "," : ".")
+                        << table.window << box << offering.contains(box) << int(opening) << commaFormat;
 }
 
 void tst_vocabulary::common_scales_on_exactly_the_scale_boxes()
