@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QDeadlineTimer>
 #include <QScopeGuard>
@@ -207,20 +208,149 @@ struct Frame final {
     std::unique_ptr<frmMDI> window;
 };
 
-// Entries from which each calculator computes, so that every result line
-// has a caption.
-struct Computation {
+// A calculator as its window's table gives it: its controls by kind, each
+// list in the table's order, which is the tab order.
+struct CalculatorTable {
+    QString command;
     QString window;
-    QList<std::pair<QString, QString>> entries;
-    QString compute;
+    QString title; // the command's caption, without its access key
+    QStringList controls; // every row
+    QStringList entries;
+    // A frame's second text box: another form of its first one, shown
+    // instead of it.
+    QStringList otherForms;
+    QList<QStringList> unitGroups;
+    QStringList checks;
+    QString compute; // the first push button, above Reset
+    QString reset;
+    QStringList results; // the labels without a caption of their own
+    QStringList tabStops;
+    // Each access key with the control it names: a frame's text box (the
+    // next in the table), a check box or a button.
+    QList<std::pair<QChar, QString>> accessKeys;
 };
 
-inline const QList<Computation> computations {
-    {u"frmModel"_qs, {{u"txtSubjectSize"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}}, u"cmdCalcModel"_qs},
-    {u"frmSubject"_qs, {{u"txtModelSize"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}}, u"cmdCalcSubject"_qs},
-    {u"frmScale"_qs, {{u"txtModelSize"_qs, u"10"_qs}, {u"txtSubjectSize"_qs, u"720"_qs}}, u"cmdCalcScale"_qs},
-    {u"frmConversion"_qs, {{u"txtCurrent"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}, {u"txtScale2"_qs, u"48"_qs}}, u"cmdCalcConvert"_qs},
-};
+// The letter after a caption's lone "&", or nothing.
+inline QChar captionKey(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+inline CalculatorTable calculatorTable(const ChildWindowEntry& entry)
+{
+    CalculatorTable table;
+    table.command = QStringView(entry.command).toString();
+    table.window = QStringView(entry.window).toString();
+    table.title = QStringView(entry.caption).toString().remove(u'&');
+    const std::vector<ControlSpec> rows = entry.controls();
+    QString unitGroup;
+    QChar pendingFrameKey;
+    bool frameHasEntry = false;
+    for (const ControlSpec& row : rows) {
+        const QString name = QStringView(row.name).toString();
+        table.controls << name;
+        const QChar key = captionKey(QStringView(row.caption).toString());
+        switch (row.kind) {
+        case ControlKind::Frame:
+            pendingFrameKey = key;
+            frameHasEntry = false;
+            continue;
+        case ControlKind::TextBox:
+            table.entries << name;
+            if (frameHasEntry)
+                table.otherForms << name;
+            frameHasEntry = true;
+            if (!pendingFrameKey.isNull())
+                table.accessKeys.append({pendingFrameKey, name});
+            pendingFrameKey = QChar();
+            break;
+        case ControlKind::OptionButton:
+            if (const QString group = name.section(u'(', 0, 0); group != unitGroup) {
+                unitGroup = group;
+                table.unitGroups.append(QStringList());
+            }
+            table.unitGroups.last() << name;
+            break;
+        case ControlKind::CheckBox: table.checks << name; break;
+        case ControlKind::PushButton: (table.compute.isEmpty() ? table.compute : table.reset) = name; break;
+        case ControlKind::Label:
+            if (row.caption.empty())
+                table.results << name;
+            continue;
+        case ControlKind::Image: continue;
+        }
+        table.tabStops << name;
+        if (!key.isNull() && row.kind != ControlKind::TextBox)
+            table.accessKeys.append({key, name});
+    }
+    return table;
+}
+
+// The access key that reaches `name` in `table`'s window.
+inline char accessKeyTo(const CalculatorTable& table, const QString& name)
+{
+    for (const auto& [letter, target] : table.accessKeys)
+        if (target == name)
+            return letter.toLatin1();
+    qFatal("no access key reaches %s", qPrintable(name));
+}
+
+// Every calculator of the frame's list.
+inline QList<CalculatorTable> calculatorTables()
+{
+    QList<CalculatorTable> tables;
+    for (const ChildWindowEntry& entry : childWindows())
+        if (entry.menu == ChildWindowEntry::Menu::Calculate)
+            tables << calculatorTable(entry);
+    return tables;
+}
+
+inline CalculatorTable calculatorTable(const QString& window)
+{
+    for (const CalculatorTable& table : calculatorTables())
+        if (table.window == window)
+            return table;
+    qFatal("no calculator %s", qPrintable(window));
+}
+
+// The controls that Tab reaches from `from` in turn, back to it: the table's
+// tab stops that show, a unit group at its selected button.
+inline QStringList tabOrderFrom(const QMdiSubWindow* window, const CalculatorTable& table, const QString& from)
+{
+    QStringList stops;
+    for (const QString& name : table.tabStops) {
+        const QWidget* control = find(window, name);
+        const auto* unit = qobject_cast<const QRadioButton*>(control);
+        if (control->isVisibleTo(window) && (!unit || unit->isChecked()))
+            stops << name;
+    }
+    const qsizetype at = stops.indexOf(from);
+    return stops.mid(at + 1) + stops.mid(0, at + 1);
+}
+
+// Texts that compute in every calculator, its entries' in the table's order.
+inline QString sampleEntry(qsizetype index)
+{
+    static const QStringList texts {u"10"_qs, u"72"_qs, u"48"_qs};
+    return texts.value(index, u"1"_qs);
+}
+
+// The entries of `window` that show, as its table names them.
+inline QList<QLineEdit*> shownEntries(const QMdiSubWindow* window, const CalculatorTable& table)
+{
+    QList<QLineEdit*> shown;
+    for (const QString& name : table.entries)
+        if (auto* edit = find<QLineEdit>(window, name); edit->isVisibleTo(window))
+            shown << edit;
+    return shown;
+}
 
 // Hands the window that the next step brings up (as `current` finds it) to
 // `inspect`, then closes it whatever `inspect` found, so a failed check never
@@ -296,16 +426,14 @@ inline void typeInto(QLineEdit* edit, const QString& text)
 
 inline void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
-// Fills a calculator with its row of `computations` and presses Compute.
+// Fills the shown entries of a calculator with the sample and presses Compute.
 inline void compute(QMdiSubWindow* window)
 {
-    for (const Computation& computation : computations) {
-        if (computation.window != window->objectName())
-            continue;
-        for (const auto& [entry, text] : computation.entries)
-            typeInto(find<QLineEdit>(window, entry), text);
-        click(find<QPushButton>(window, computation.compute));
-    }
+    const CalculatorTable table = calculatorTable(window->objectName());
+    const QList<QLineEdit*> entries = shownEntries(window, table);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        typeInto(entries[i], sampleEntry(i));
+    click(find<QPushButton>(window, table.compute));
 }
 
 // Presses Alt+letter on the focused widget, as the keyboard would.
@@ -320,20 +448,6 @@ inline void altKey(QWidget* window, char letter)
 inline bool wholeTextSelected(const QLineEdit* edit)
 {
     return edit->hasSelectedText() && edit->selectedText() == edit->text() && edit->cursorPosition() == edit->text().size();
-}
-
-// A minus sign anywhere in a size, as an exponent's or around the number:
-// each is a negative size to the windows that reset on one. Row name, text.
-inline QList<std::pair<const char*, QString>> negativeSizes()
-{
-    return {{"exponent", QStringLiteral("1e-3")}, {"leading", QStringLiteral("-5")}, {"trailing", QStringLiteral("5-")}};
-}
-
-inline void addNegativeSizeRows(const char* column)
-{
-    QTest::addColumn<QString>(column);
-    for (const auto& [name, text] : negativeSizes())
-        QTest::newRow(name) << text;
 }
 
 // The columns a table of failed checks ends with, after the entries: the

@@ -11,51 +11,25 @@ using namespace pelvaro::test;
 
 namespace {
 
-// A calculator and an entry that fails its first check.
-struct Calculator {
-    const char* title;
-    QString command;
-    QString window;
-    QString compute;
-    QString entry;
-};
-
-const QList<Calculator> calculators {
-    {"Model", u"mnuModel"_qs, u"frmModel"_qs, u"cmdCalcModel"_qs, u"txtSubjectSize"_qs},
-    {"Subject", u"mnuSubject"_qs, u"frmSubject"_qs, u"cmdCalcSubject"_qs, u"txtModelSize"_qs},
-    {"Scale", u"mnuScale"_qs, u"frmScale"_qs, u"cmdCalcScale"_qs, u"txtModelSize"_qs},
-    {"Scale Conversion", u"mnuConversion"_qs, u"frmConversion"_qs, u"cmdCalcConvert"_qs, u"txtCurrent"_qs},
-};
-
-void addCalculatorColumns()
-{
-    addColumns<QString, QString, QString, QString>({"command", "window", "compute", "entry"});
-}
-
-QTestData& calculatorRow(const Calculator& c, const char* name)
-{
-    return QTest::addRow("%s: %s", c.title, name) << c.command << c.window << c.compute << c.entry;
-}
-
 // A table of one row a calculator, each named `name` after the calculator.
 void addCalculatorRows(const char* name)
 {
-    addCalculatorColumns();
-    for (const Calculator& c : calculators)
-        calculatorRow(c, name);
+    QTest::addColumn<QString>("window");
+    for (const CalculatorTable& table : calculatorTables())
+        QTest::addRow("%s: %s", qPrintable(table.title), name) << table.window;
 }
 
 // The window of the current row with a wrong number in its entry.
 struct WrongEntry final : OpenWindow {
-    WrongEntry()
-        : OpenWindow(fetch("command"), fetch("window"))
-        , compute(get<QPushButton>(fetch("compute")))
-        , entry(edit(fetch("entry")))
+    explicit WrongEntry(const CalculatorTable& table = calculatorTable(fetchWindow()))
+        : OpenWindow(table.command, table.window)
+        , compute(get<QPushButton>(table.compute))
+        , entry(edit(table.entries.constFirst()))
     {
         typeInto(entry, QStringLiteral("12abc"));
     }
 
-    static QString fetch(const char* column) { return *static_cast<QString*>(QTest::qData(column, QMetaType::QString)); }
+    static QString fetchWindow() { return *static_cast<QString*>(QTest::qData("window", QMetaType::QString)); }
 
     // Once the box has gone: the focus back in the entry, all of it selected
     // for typing over.
@@ -67,6 +41,9 @@ struct WrongEntry final : OpenWindow {
         QVERIFY(QTest::qWaitForWindowActive(frame.window.get()));
         QTRY_COMPARE(QApplication::focusWidget(), entry);
         QVERIFY(wholeTextSelected(entry));
+        // The next key typed replaces the whole entry.
+        QTest::keyClicks(entry, QStringLiteral("7"));
+        QCOMPARE(entry->text(), QStringLiteral("7"));
     }
 
     QPushButton* compute;
@@ -140,11 +117,10 @@ void tst_calculatorWindow::alt_and_a_letter_types_nothing()
 
 void tst_calculatorWindow::alt_c_and_a_click_at_once_show_one_message_data()
 {
-    addCalculatorColumns();
-    QTest::addColumn<bool>("keyFirst");
-    for (const Calculator& c : calculators) {
-        calculatorRow(c, "Alt+C, then a click") << true;
-        calculatorRow(c, "a click, then Alt+C") << false;
+    addColumns<QString, bool>({"window", "keyFirst"});
+    for (const CalculatorTable& table : calculatorTables()) {
+        QTest::addRow("%s: Alt+C, then a click", qPrintable(table.title)) << table.window << true;
+        QTest::addRow("%s: a click, then Alt+C", qPrintable(table.title)) << table.window << false;
     }
 }
 
@@ -181,8 +157,20 @@ void tst_calculatorWindow::the_real_box_takes_no_second_press()
     WrongEntry w;
     QWidget* first = nullptr;
     QWidget* afterPresses = nullptr;
+    QString title;
+    QString text;
+    bool hasIcon = true;
+    qsizetype buttons = 0;
     whenModalShown([&](QWidget* modal) {
         first = modal;
+        // A plain box: the program's name, the message, one button, no icon.
+        if (const auto* box = qobject_cast<QMessageBox*>(modal)) {
+            title = box->windowTitle();
+            text = box->text();
+            hasIcon = !box->iconPixmap().isNull() || box->icon() != QMessageBox::NoIcon
+                || !box->buttons().value(0)->icon().isNull();
+            buttons = box->buttons().size();
+        }
         click(w.compute);
         altKey(w.window, 'c');
         afterPresses = QApplication::activeModalWidget();
@@ -191,6 +179,10 @@ void tst_calculatorWindow::the_real_box_takes_no_second_press()
     altKey(w.window, 'c');
     QVERIFY(first);
     QCOMPARE(afterPresses, first);
+    QCOMPARE(title, QStringLiteral("Pelvaro"));
+    QCOMPARE(text, QStringLiteral("Enter Numbers Only"));
+    QVERIFY(!hasIcon);
+    QCOMPARE(buttons, 1);
     w.verifyReadyToTypeOver();
 }
 

@@ -37,21 +37,15 @@ struct LocaleWindow {
     QMdiSubWindow* window = nullptr;
 };
 
-// Every entry of every calculator.
-const QList<std::pair<QString, QStringList>> calculatorEntries {
-    {u"frmModel"_qs, {u"txtSubjectSize"_qs, u"txtScale"_qs, u"txtInvertScale"_qs}},
-    {u"frmSubject"_qs, {u"txtModelSize"_qs, u"txtScale"_qs, u"txtInvertScale"_qs}},
-    {u"frmScale"_qs, {u"txtModelSize"_qs, u"txtSubjectSize"_qs}},
-    {u"frmConversion"_qs, {u"txtCurrent"_qs, u"txtScale"_qs, u"txtScale2"_qs}},
-};
-
-// Every line that shows a result, by the window that has it.
-const QList<std::pair<QString, QString>> resultLines {
-    {u"frmModel"_qs, u"lblModelResult(0)"_qs},       {u"frmModel"_qs, u"lblModelResult(1)"_qs},
-    {u"frmSubject"_qs, u"lblSubjectResult(0)"_qs},   {u"frmSubject"_qs, u"lblSubjectResult(1)"_qs},
-    {u"frmScale"_qs, u"lblScaleAnswer"_qs},          {u"frmConversion"_qs, u"lblConvertResult(0)"_qs},
-    {u"frmConversion"_qs, u"lblConvertResult(1)"_qs},
-};
+// Every result line of every calculator, with its window, from the tables.
+QList<std::pair<QString, QString>> resultLines()
+{
+    QList<std::pair<QString, QString>> lines;
+    for (const CalculatorTable& table : calculatorTables())
+        for (const QString& line : table.results)
+            lines.append({table.window, line});
+    return lines;
+}
 
 // What `label` looks like, and what a plain label of the same text, font,
 // palette, size and alignment would look like in its place.
@@ -123,13 +117,13 @@ void tst_conveniences::keypad_decimal_key_types_the_locale_separator_data()
         {"main full stop", Qt::Key_Period, false},
         {"main comma", Qt::Key_Comma, false},
     };
-    for (const auto& [window, entries] : calculatorEntries)
-        for (const QString& entry : entries)
+    for (const CalculatorTable& table : calculatorTables())
+        for (const QString& entry : table.entries)
             for (const QString& separator : {u","_qs, u"."_qs})
                 for (const Press& press : presses) {
                     const QString own = press.key == Qt::Key_Period ? u"."_qs : u","_qs;
-                    QTest::addRow("%s %s, locale %s, %s", qPrintable(window), qPrintable(entry), qPrintable(separator), press.name)
-                        << window << entry << separator << int(press.key) << press.keypad
+                    QTest::addRow("%s %s, locale %s, %s", qPrintable(table.window), qPrintable(entry), qPrintable(separator), press.name)
+                        << table.window << entry << separator << int(press.key) << press.keypad
                         << u"12"_qs + (press.keypad ? separator : own) + u"5"_qs;
                 }
 }
@@ -180,7 +174,7 @@ void tst_conveniences::keypad_separator_computes_in_a_comma_locale()
 void tst_conveniences::result_lines_are_selected_and_copied_data()
 {
     addColumns<QString, QString, bool>({"window", "line", "byMenu"});
-    for (const auto& [window, line] : resultLines) {
+    for (const auto& [window, line] : resultLines()) {
         QTest::addRow("%s by Ctrl+C", qPrintable(line)) << window << line << false;
         QTest::addRow("%s by the context menu", qPrintable(line)) << window << line << true;
     }
@@ -240,7 +234,7 @@ void tst_conveniences::result_lines_are_selected_and_copied()
 void tst_conveniences::selection_is_drawn_data()
 {
     addColumns<QString, QString>({"window", "line"});
-    for (const auto& [window, line] : resultLines)
+    for (const auto& [window, line] : resultLines())
         QTest::addRow("%s", qPrintable(line)) << window << line;
 }
 

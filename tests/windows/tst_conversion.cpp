@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The Scale Conversion window driven as a user would: typing, clicks and
-// access keys.
+// What the Scale Conversion window alone has: a second scale box, whose
+// frame shares its access key with Reset; what it shares with the other
+// calculators is tst_everyCalculator's.
 #include "guiSupport.h"
 
 #include <QCheckBox>
@@ -47,17 +48,6 @@ struct ConversionWindow final : OpenWindow {
         clickTo(metric(), metricDisplay);
         click(convert());
     }
-
-    // The same with the current row's value, unit, scales and display.
-    void enterRow() const
-    {
-        QFETCH(QString, value);
-        QFETCH(int, unit);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(bool, metric);
-        enter(value, unit, from, to, metric);
-    }
 };
 
 } // namespace
@@ -66,164 +56,8 @@ class tst_conversion final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void converts_between_scales_data();
-    void converts_between_scales();
-    void negative_size_resets_every_control_data();
-    void negative_size_resets_every_control();
-    void failed_checks_message_focus_and_select_data();
-    void failed_checks_message_focus_and_select();
-    void failed_check_keeps_the_previous_result_data();
-    void failed_check_keeps_the_previous_result();
-    void credits_show_the_logo_and_empty_the_value();
-    void changing_unit_or_display_leaves_the_result();
     void shared_e_moves_the_focus_and_resets_nothing();
 };
-
-void tst_conversion::converts_between_scales_data()
-{
-    addColumns<QString, int, QString, QString, bool, QString, QString>(
-        {"value", "unit", "from", "to", "metric", "line0", "line1"});
-
-    QTest::newRow("10 m from 72 to 48") << "10" << 0 << "72" << "48" << true << "15 meters" << "1500 centimeters";
-    QTest::newRow("6 in from 48 to 72 imperial") << "6" << 3 << "48" << "72" << false << "0.33 feet" << "4 inches";
-    QTest::newRow("6 in from 48 to 72 metric") << "6" << 3 << "48" << "72" << true << "0.1 meters" << "10.16 centimeters";
-    QTest::newRow("100 cm imperial") << "100" << 1 << "1" << "1" << false << "3.28 feet" << "39.37 inches";
-    QTest::newRow("1 ft metric") << "1" << 2 << "1" << "1" << true << "0.3 meters" << "30.48 centimeters";
-    QTest::newRow("1 m singular") << "1" << 0 << "1" << "1" << true << "1 meter" << "100 centimeters";
-    QTest::newRow("12 in singular") << "12" << 3 << "1" << "1" << false << "1 foot" << "12 inches";
-    QTest::newRow("current scale 0") << "10" << 0 << "0" << "72" << true << "0 meters" << "0 centimeters";
-    QTest::newRow("negative scale") << "10" << 0 << "-72" << "48" << true << "-15 meters" << "-1500 centimeters";
-    // Multiplying first would overflow the doubles.
-    QTest::newRow("huge scales divide first") << "10" << 0 << "1e308" << "1e308" << true << "10 meters" << "1000 centimeters";
-}
-
-void tst_conversion::converts_between_scales()
-{
-    QFETCH(QString, line0);
-    QFETCH(QString, line1);
-
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enterRow();
-    QCOMPARE(recorder.messages, QStringList());
-    QCOMPARE(c.line(0), line0);
-    QCOMPARE(c.line(1), line1);
-}
-
-void tst_conversion::failed_checks_message_focus_and_select_data()
-{
-    addColumns<QString, QString, QString>({"value", "from", "to"});
-    addFailedCheckColumns();
-    const QString numbersOnly = u"Enter Numbers Only"_qs;
-    const QString zeroScale = u"The scale cannot be zero"_qs;
-    const QString tooLarge = u"The result is too large to compute"_qs;
-
-    QTest::newRow("all empty") << "" << "" << "" << "Enter the current measured value" << "txtCurrent" << false;
-    QTest::newRow("only spaces") << "  " << "72" << "48" << numbersOnly << "txtCurrent" << true;
-    QTest::newRow("12abc") << "12abc" << "" << "" << numbersOnly << "txtCurrent" << true;
-    QTest::newRow("credits with a blank") << "kestrune " << "72" << "48" << numbersOnly << "txtCurrent" << true;
-    QTest::newRow("current scale empty") << "10" << "" << "" << "Enter the Current Scale" << "txtScale" << false;
-    QTest::newRow("current scale abc, desired empty") << "10" << "abc" << "" << numbersOnly << "txtScale" << true;
-    QTest::newRow("desired scale empty") << "10" << "72" << "" << "Enter the Desired Scale" << "txtScale2" << false;
-    QTest::newRow("desired scale x") << "10" << "72" << "x" << numbersOnly << "txtScale2" << true;
-    QTest::newRow("desired scale 0") << "10" << "72" << "0" << zeroScale << "txtScale2" << true;
-    QTest::newRow("0 by 0") << "10" << "0" << "0" << zeroScale << "txtScale2" << true;
-    QTest::newRow("value overflows") << "1e308" << "1" << "1" << tooLarge << "txtCurrent" << true;
-    QTest::newRow("quotient overflows") << "1" << "1e300" << "1e-300" << tooLarge << "txtScale" << true;
-    QTest::newRow("result overflows") << "1e300" << "1e10" << "1" << tooLarge << "txtCurrent" << true;
-}
-
-void tst_conversion::failed_checks_message_focus_and_select()
-{
-    QFETCH(QString, value);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enter(value, 0, from, to, true);
-    c.verifyRowFailedCheck(recorder);
-    QCOMPARE(c.current()->text(), value);
-    QCOMPARE(c.scale()->text(), from);
-    QCOMPARE(c.scale2()->text(), to);
-    QVERIFY(c.line(0).isEmpty());
-}
-
-void tst_conversion::failed_check_keeps_the_previous_result_data()
-{
-    addColumns<QString, QString, QString, QString>({"value", "from", "to", "message"});
-
-    QTest::newRow("value emptied") << "" << "72" << "48" << "Enter the current measured value";
-    QTest::newRow("current scale not numeric") << "10" << "abc" << "48" << "Enter Numbers Only";
-    QTest::newRow("desired scale emptied") << "10" << "72" << "" << "Enter the Desired Scale";
-    QTest::newRow("desired scale 0") << "10" << "72" << "0" << "The scale cannot be zero";
-}
-
-void tst_conversion::failed_check_keeps_the_previous_result()
-{
-    QFETCH(QString, value);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(QString, message);
-
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
-    c.enter(value, 0, from, to, true);
-    QCOMPARE(recorder.messages, QStringList {message});
-    QCOMPARE(c.line(0), QStringLiteral("15 meters"));
-    QCOMPARE(c.line(1), QStringLiteral("1500 centimeters"));
-}
-
-void tst_conversion::negative_size_resets_every_control_data()
-{
-    addNegativeSizeRows("value");
-}
-
-void tst_conversion::negative_size_resets_every_control()
-{
-    QFETCH(QString, value);
-
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
-    QVERIFY(!c.line(0).isEmpty());
-    c.enter(value, 2, QStringLiteral("72"), QStringLiteral("48"), false);
-    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Cannot compute negative sizes")});
-    c.verifyStartingState();
-    QCOMPARE(QApplication::focusWidget(), c.convert()); // not moved
-}
-
-void tst_conversion::credits_show_the_logo_and_empty_the_value()
-{
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
-    c.verifyCreditsShownBy(recorder, [&] { c.enter(QStringLiteral("KESTRUNE"), 2, QStringLiteral("abc"), QString(), false); });
-    QVERIFY(c.current()->text().isEmpty());
-    QCOMPARE(c.scale()->text(), QStringLiteral("abc"));
-    QVERIFY(c.scale2()->text().isEmpty());
-    QCOMPARE(c.line(0), QStringLiteral("15 meters"));
-    QCOMPARE(c.line(1), QStringLiteral("1500 centimeters"));
-    QVERIFY(c.unit(2)->isChecked());
-    QTRY_COMPARE(QApplication::focusWidget(), c.current());
-    c.verifyLogoOutlivesResetButNotTheWindow(c.resetButton());
-}
-
-void tst_conversion::changing_unit_or_display_leaves_the_result()
-{
-    ConversionWindow c;
-    MessageRecorder recorder;
-    c.enter(QStringLiteral("10"), 0, QStringLiteral("72"), QStringLiteral("48"), true);
-    click(c.unit(3));
-    click(c.metric());
-    QCOMPARE(c.line(0), QStringLiteral("15 meters"));
-    QCOMPARE(c.line(1), QStringLiteral("1500 centimeters"));
-    click(c.convert());
-    QCOMPARE(c.line(0), QStringLiteral("1.25 feet"));
-    QCOMPARE(c.line(1), QStringLiteral("15 inches"));
-    QCOMPARE(recorder.messages, QStringList());
-}
 
 void tst_conversion::shared_e_moves_the_focus_and_resets_nothing()
 {

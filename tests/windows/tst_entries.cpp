@@ -80,9 +80,8 @@ void addWindowColumns()
 QList<ChildCommand> calculators()
 {
     QList<ChildCommand> found;
-    for (const ChildCommand& child : childCommands)
-        if (child.window != u"frmAbout")
-            found << child;
+    for (const CalculatorTable& table : calculatorTables())
+        found.append({table.command, table.window});
     return found;
 }
 

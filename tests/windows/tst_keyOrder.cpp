@@ -14,27 +14,21 @@ using namespace pelvaro::test;
 
 namespace {
 
+// A calculator, what its shown entries take in the table's order, and the
+// check box that changes how its result reads.
 struct Calculator {
-    QString command;
     QString window;
-    QList<std::pair<QString, QString>> entries;
-    QString compute;
-    QString toggle;     // the check box that changes how the result is shown
-    char toggleKey;
-    QString result;     // line 0 of the result
-    QString toggled;    // line 0 once the box is toggled
+    QStringList texts;
+    QString toggle;
+    QString result;  // line 0 of the result
+    QString toggled; // line 0 once the box is toggled
 };
 
 const QList<Calculator> calculators {
-    {u"mnuModel"_qs, u"frmModel"_qs, {{u"txtSubjectSize"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}},
-     u"cmdCalcModel"_qs, u"chkMetric"_qs, 'd', u"0.14 meters"_qs, u"0.46 feet"_qs},
-    {u"mnuSubject"_qs, u"frmSubject"_qs, {{u"txtModelSize"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}},
-     u"cmdCalcSubject"_qs, u"chkMetric"_qs, 'd', u"720 meters"_qs, u"2362.2 feet"_qs},
-    {u"mnuScale"_qs, u"frmScale"_qs, {{u"txtModelSize"_qs, u"7"_qs}, {u"txtSubjectSize"_qs, u"100"_qs}},
-     u"cmdCalcScale"_qs, u"chkWholeNumber"_qs, 'r', u"1/14"_qs, u"1/14.29"_qs},
-    {u"mnuConversion"_qs, u"frmConversion"_qs,
-     {{u"txtCurrent"_qs, u"10"_qs}, {u"txtScale"_qs, u"72"_qs}, {u"txtScale2"_qs, u"48"_qs}},
-     u"cmdCalcConvert"_qs, u"chkMetric"_qs, 'd', u"15 meters"_qs, u"49.21 feet"_qs},
+    {u"frmModel"_qs, {u"10"_qs, u"72"_qs}, u"chkMetric"_qs, u"0.14 meters"_qs, u"0.46 feet"_qs},
+    {u"frmSubject"_qs, {u"10"_qs, u"72"_qs}, u"chkMetric"_qs, u"720 meters"_qs, u"2362.2 feet"_qs},
+    {u"frmScale"_qs, {u"7"_qs, u"100"_qs}, u"chkWholeNumber"_qs, u"1/14"_qs, u"1/14.29"_qs},
+    {u"frmConversion"_qs, {u"10"_qs, u"72"_qs, u"48"_qs}, u"chkMetric"_qs, u"15 meters"_qs, u"49.21 feet"_qs},
 };
 
 // Conversion's Alt+E is shared with its Desired Scale frame, so there it
@@ -55,18 +49,16 @@ const Calculator& fetchCalculator()
 
 QString resultLine(const QMdiSubWindow* window)
 {
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->objectName().endsWith(u"Result(0)"_qs) || label->objectName() == u"lblScaleAnswer"_qs)
-            return label->text();
-    return u"(no result line)"_qs;
+    return find<QLabel>(window, calculatorTable(window->objectName()).results.constFirst())->text();
 }
 
 // The calculator opened in `frame`, its entries typed in.
 QMdiSubWindow* openFilled(const Frame& frame, const Calculator& c)
 {
-    QMdiSubWindow* window = frame.open(c.command, c.window);
-    for (const auto& [entry, text] : c.entries)
-        typeInto(find<QLineEdit>(window, entry), text);
+    QMdiSubWindow* window = frame.open(commandOf(c.window), c.window);
+    const QList<QLineEdit*> entries = shownEntries(window, calculatorTable(c.window));
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        typeInto(entries[i], c.texts.value(i));
     return window;
 }
 
@@ -108,11 +100,12 @@ void tst_keyOrder::a_toggle_then_compute_uses_the_toggled_state()
     altKey(frame.window.get(), 'c');
     QCOMPARE(resultLine(window), c.result);
     // Toggle and compute back to back, then toggle back and compute again.
-    altKey(frame.window.get(), c.toggleKey);
+    const char toggleKey = accessKeyTo(calculatorTable(c.window), c.toggle);
+    altKey(frame.window.get(), toggleKey);
     altKey(frame.window.get(), 'c');
     QCOMPARE(resultLine(window), c.toggled);
     QCOMPARE(QApplication::focusWidget(), find(window, c.toggle));
-    altKey(frame.window.get(), c.toggleKey);
+    altKey(frame.window.get(), toggleKey);
     altKey(frame.window.get(), 'c');
     QCOMPARE(resultLine(window), c.result);
     settle();
@@ -127,7 +120,8 @@ void tst_keyOrder::typing_after_reset_is_kept()
     MessageRecorder recorder;
     auto* window = openFilled(frame, c);
     // Reset leaves the focus in the entry typed into last.
-    auto* last = find<QLineEdit>(window, c.entries.constLast().first);
+    const QList<QLineEdit*> entries = shownEntries(window, calculatorTable(c.window));
+    QLineEdit* last = entries.constLast();
     QCOMPARE(QApplication::focusWidget(), last);
     altKey(frame.window.get(), 'e');
     QTest::keyClicks(QApplication::focusWidget(), u"10"_qs);
@@ -135,8 +129,8 @@ void tst_keyOrder::typing_after_reset_is_kept()
     QCOMPARE(last->text(), u"10"_qs);
     // Nothing still pending undoes it.
     settle();
-    for (const auto& [entry, text] : c.entries)
-        QCOMPARE(find<QLineEdit>(window, entry)->text(), entry == last->objectName() ? u"10"_qs : QString());
+    for (const QLineEdit* entry : entries)
+        QCOMPARE(entry->text(), entry == last ? u"10"_qs : QString());
 }
 
 void tst_keyOrder::keys_while_a_box_is_up_compute_nothing_more()
@@ -144,9 +138,10 @@ void tst_keyOrder::keys_while_a_box_is_up_compute_nothing_more()
     const Calculator& c = fetchCalculator();
     Frame frame;
     BoxCounter boxes;
-    auto* window = frame.open(c.command, c.window);
-    auto* first = find<QLineEdit>(window, c.entries.constFirst().first);
-    auto* compute = find<QPushButton>(window, c.compute);
+    const CalculatorTable table = calculatorTable(c.window);
+    auto* window = frame.open(table.command, table.window);
+    auto* first = find<QLineEdit>(window, table.entries.constFirst());
+    auto* compute = find<QPushButton>(window, table.compute);
     // The first entry is empty: Compute asks for it in a real box. While
     // the box is up, Alt+C reaches the box, the entry that had the focus,
     // and the compute button is clicked; then Return closes the box.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The Scale window driven as a user would: typing, clicks and access keys.
+// What the Scale window alone has: two unit groups, and the rounding of its
+// answer to a whole number; what it shares with the other calculators is
+// tst_everyCalculator's.
 #include "guiSupport.h"
 
 #include <QCheckBox>
@@ -24,9 +26,7 @@ struct ScaleWindow final : OpenWindow {
     QRadioButton* subjectUnit(int i) const { return get<QRadioButton>(QStringLiteral("optSubjectInput(%1)").arg(i)); }
     QCheckBox* wholeNumber() const { return get<QCheckBox>(QStringLiteral("chkWholeNumber")); }
     QPushButton* compute() const { return get<QPushButton>(QStringLiteral("cmdCalcScale")); }
-    QPushButton* resetButton() const { return get<QPushButton>(QStringLiteral("cmdScaleReset")); }
-    QLabel* answerLabel() const { return get<QLabel>(QStringLiteral("lblScaleAnswer")); }
-    QString answer() const { return answerLabel()->text(); }
+    QString answer() const { return get<QLabel>(QStringLiteral("lblScaleAnswer"))->text(); }
 
     // Fills the window by mouse and keyboard and presses Compute.
     void enter(const QString& modelText, int modelIndex, const QString& subjectText, int subjectIndex, bool whole) const
@@ -38,16 +38,6 @@ struct ScaleWindow final : OpenWindow {
         clickTo(wholeNumber(), whole);
         click(compute());
     }
-
-    // Every control as Reset leaves it.
-    void verifyStartingState() const
-    {
-        verifyEmpty({model(), subject()});
-        QVERIFY(modelUnit(0)->isChecked());
-        QVERIFY(subjectUnit(0)->isChecked());
-        QVERIFY(wholeNumber()->isChecked());
-        QVERIFY(answer().isEmpty());
-    }
 };
 
 } // namespace
@@ -56,148 +46,29 @@ class tst_scale final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void computes_the_ratio_data();
-    void computes_the_ratio();
-    void failed_checks_message_focus_and_select_data();
-    void failed_checks_message_focus_and_select();
-    void failed_check_keeps_the_previous_answer_data();
-    void failed_check_keeps_the_previous_answer();
-    void credits_empty_both_entries_and_the_answer_data();
-    void credits_empty_both_entries_and_the_answer();
+    void rounds_to_a_whole_number_when_asked_data();
+    void rounds_to_a_whole_number_when_asked();
     void unit_groups_are_independent();
-    void changing_units_or_rounding_leaves_the_answer();
-    void each_unit_group_is_entered_at_its_selected_button();
 };
 
-void tst_scale::computes_the_ratio_data()
+void tst_scale::rounds_to_a_whole_number_when_asked_data()
 {
-    addColumns<QString, int, QString, int, bool, QString>({"model", "modelUnit", "subject", "subjectUnit", "whole", "answer"});
-    const int m = 0, cm = 1, ft = 2, in = 3; // the units' indices
-    const QString oneToOne = u"1/1"_qs;
-
-    QTest::newRow("10 cm of 7.2 m") << "10" << cm << "7.2" << m << true << "1/72";
-    QTest::newRow("0.5 in of 3 ft") << "0.5" << in << "3" << ft << true << "1/72";
-    QTest::newRow("25 cm of 1.8 m whole") << "25" << cm << "1.8" << m << true << "1/7";
-    QTest::newRow("25 cm of 1.8 m two decimals") << "25" << cm << "1.8" << m << false << "1/7.2";
-    QTest::newRow("equal, whole") << "1" << m << "100" << cm << true << oneToOne;
-    QTest::newRow("equal, two decimals") << "1" << m << "100" << cm << false << oneToOne;
-    QTest::newRow("1.004 rounds to 1") << "100.4" << cm << "100" << cm << false << oneToOne;
-    QTest::newRow("both zero") << "0" << ft << "0" << in << true << oneToOne;
-    QTest::newRow("larger model half to even") << "5" << cm << "2" << cm << true << "2/1";
-    QTest::newRow("larger model two decimals") << "5" << cm << "2" << cm << false << "2.5/1";
-    QTest::newRow("7.5 goes up to 8") << "1" << in << "7.5" << in << true << "1/8";
-    QTest::newRow("7.125 goes down to 7.12") << "1" << cm << "7.125" << cm << false << "1/7.12";
-    QTest::newRow("negative model") << "-10" << cm << "7.2" << m << true << "1/-72";
+    addColumns<bool, QString>({"whole", "answer"});
+    QTest::newRow("whole") << true << "1/7";
+    QTest::newRow("two places") << false << "1/7.2";
 }
 
-void tst_scale::computes_the_ratio()
+// 25 cm of 1.8 m.
+void tst_scale::rounds_to_a_whole_number_when_asked()
 {
-    QFETCH(QString, model);
-    QFETCH(int, modelUnit);
-    QFETCH(QString, subject);
-    QFETCH(int, subjectUnit);
     QFETCH(bool, whole);
     QFETCH(QString, answer);
 
     ScaleWindow s;
     MessageRecorder recorder;
-    s.enter(model, modelUnit, subject, subjectUnit, whole);
+    s.enter(QStringLiteral("25"), 1, QStringLiteral("1.8"), 0, whole);
     QCOMPARE(recorder.messages, QStringList());
     QCOMPARE(s.answer(), answer);
-    QCOMPARE(s.model()->text(), model); // no minus-sign reset here
-}
-
-void tst_scale::failed_checks_message_focus_and_select_data()
-{
-    addColumns<QString, int, QString>({"model", "modelUnit", "subject"});
-    addFailedCheckColumns();
-    const QString numbersOnly = u"Enter Numbers Only"_qs;
-    const QString tooLarge = u"The result is too large to compute"_qs;
-
-    QTest::newRow("both empty") << "" << 0 << "" << "Enter the Model's Size" << "txtModelSize" << false;
-    QTest::newRow("model empty, subject bad") << "" << 0 << "abc" << "Enter the Model's Size" << "txtModelSize" << false;
-    QTest::newRow("model 12a, subject empty") << "12a" << 0 << "" << numbersOnly << "txtModelSize" << true;
-    QTest::newRow("model one blank") << " " << 0 << "7.2" << numbersOnly << "txtModelSize" << true;
-    QTest::newRow("subject empty") << "10" << 0 << "" << "Enter the Subject's Actual Size" << "txtSubjectSize" << false;
-    QTest::newRow("subject abc") << "10" << 0 << "abc" << numbersOnly << "txtSubjectSize" << true;
-    QTest::newRow("credits with a blank") << "10" << 0 << "kestrune " << numbersOnly << "txtSubjectSize" << true;
-    QTest::newRow("model zero") << "0" << 0 << "7.2" << "Cannot compute a scale from a size of zero" << "txtModelSize" << true;
-    QTest::newRow("subject zero") << "10" << 1 << "0" << "Cannot compute a scale from a size of zero" << "txtSubjectSize" << true;
-    QTest::newRow("model overflows") << "1e308" << 0 << "1" << tooLarge << "txtModelSize" << true;
-    QTest::newRow("subject overflows") << "1" << 0 << "1e308" << tooLarge << "txtSubjectSize" << true;
-    QTest::newRow("ratio overflows") << "1e-300" << 1 << "1e300" << tooLarge << "txtModelSize" << true;
-}
-
-void tst_scale::failed_checks_message_focus_and_select()
-{
-    QFETCH(QString, model);
-    QFETCH(int, modelUnit);
-    QFETCH(QString, subject);
-
-    ScaleWindow s;
-    MessageRecorder recorder;
-    s.enter(model, modelUnit, subject, 0, true);
-    s.verifyRowFailedCheck(recorder);
-    QCOMPARE(s.model()->text(), model);
-    QCOMPARE(s.subject()->text(), subject);
-    QVERIFY(s.answer().isEmpty());
-}
-
-void tst_scale::failed_check_keeps_the_previous_answer_data()
-{
-    addColumns<QString, QString, QString>({"model", "subject", "message"});
-
-    QTest::newRow("model emptied") << "" << "7.2" << "Enter the Model's Size";
-    QTest::newRow("subject not numeric") << "10" << "abc" << "Enter Numbers Only";
-    QTest::newRow("subject zero") << "10" << "0" << "Cannot compute a scale from a size of zero";
-}
-
-void tst_scale::failed_check_keeps_the_previous_answer()
-{
-    QFETCH(QString, model);
-    QFETCH(QString, subject);
-    QFETCH(QString, message);
-
-    ScaleWindow s;
-    MessageRecorder recorder;
-    s.enter(QStringLiteral("10"), 1, QStringLiteral("7.2"), 0, true);
-    QCOMPARE(s.answer(), QStringLiteral("1/72"));
-    s.enter(model, 1, subject, 0, true);
-    QCOMPARE(recorder.messages, QStringList {message});
-    QCOMPARE(s.answer(), QStringLiteral("1/72"));
-}
-
-void tst_scale::credits_empty_both_entries_and_the_answer_data()
-{
-    addColumns<QString, QString>({"model", "subject"});
-
-    // The subject is looked at first, and both before any other check.
-    QTest::newRow("in the subject, model empty") << "" << "kestrune";
-    QTest::newRow("in the subject, model bad") << "12a" << "Corin Ashdale";
-    QTest::newRow("in the model, capitals") << "CORIN ASHDALE" << "7.2";
-    QTest::newRow("in the model, subject bad") << "KesTrune" << "abc";
-}
-
-void tst_scale::credits_empty_both_entries_and_the_answer()
-{
-    QFETCH(QString, model);
-    QFETCH(QString, subject);
-
-    ScaleWindow s;
-    MessageRecorder recorder;
-    s.enter(QStringLiteral("10"), 1, QStringLiteral("7.2"), 0, true);
-    QVERIFY(!s.answer().isEmpty());
-
-    // Units and rounding keep their state through the credits action.
-    s.verifyCreditsShownBy(recorder, [&] { s.enter(model, 3, subject, 2, false); });
-    QVERIFY(s.model()->text().isEmpty());
-    QVERIFY(s.subject()->text().isEmpty());
-    QVERIFY(s.answer().isEmpty());
-    QVERIFY(s.modelUnit(3)->isChecked());
-    QVERIFY(s.subjectUnit(2)->isChecked());
-    QVERIFY(!s.wholeNumber()->isChecked());
-    QTRY_COMPARE(QApplication::focusWidget(), s.model());
-    s.verifyLogoOutlivesResetButNotTheWindow(s.resetButton());
 }
 
 void tst_scale::unit_groups_are_independent()
@@ -217,33 +88,6 @@ void tst_scale::unit_groups_are_independent()
     QTest::keyClick(s.modelUnit(1), Qt::Key_Down);
     QVERIFY(s.modelUnit(2)->isChecked());
     QVERIFY(s.subjectUnit(2)->isChecked());
-}
-
-void tst_scale::changing_units_or_rounding_leaves_the_answer()
-{
-    ScaleWindow s;
-    MessageRecorder recorder;
-    s.enter(QStringLiteral("25"), 1, QStringLiteral("1.8"), 0, true);
-    QCOMPARE(s.answer(), QStringLiteral("1/7"));
-    click(s.modelUnit(3));
-    click(s.wholeNumber());
-    QCOMPARE(s.answer(), QStringLiteral("1/7"));
-    click(s.compute());
-    QCOMPARE(s.answer(), QStringLiteral("1/2.83"));
-    QCOMPARE(recorder.messages, QStringList());
-}
-
-void tst_scale::each_unit_group_is_entered_at_its_selected_button()
-{
-    // Each group is entered at its own selected button, also after Reset.
-    ScaleWindow s;
-    click(s.modelUnit(2));
-    click(s.subjectUnit(3));
-    s.model()->setFocus();
-    verifyTabOrder({u"optModelInput(2)"_qs, u"txtSubjectSize"_qs, u"optSubjectInput(3)"_qs});
-    click(s.resetButton());
-    s.subject()->setFocus();
-    verifyTabOrder({u"optSubjectInput(0)"_qs});
 }
 
 QTEST_MAIN(tst_scale)

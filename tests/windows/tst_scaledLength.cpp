@@ -1,134 +1,108 @@
 // SPDX-License-Identifier: MIT
-// The Model and Subject windows driven as a user would: typing, clicks and
-// access keys. Every test runs in both windows; the window is a column of
-// each table, so a case added for one runs for the other.
-#include "scaledLengthWindow.h"
-#include "windows/pictures.h"
+// What the Model and Subject windows alone have: the check box that turns
+// their scale box into its N /1 form. Every test runs in both windows, each
+// read from its table; what they share with the other calculators is
+// tst_everyCalculator's.
+#include "guiSupport.h"
 
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <array>
-#include <optional>
 
 using namespace pelvaro;
 using namespace pelvaro::test;
 
 namespace {
 
-// Entries that compute, and the lines they give in metric and the first
-// line in imperial.
-struct Sample {
-    QString size;
-    int unit;
-    QString scale;
-    QString line0;
-    QString line1;
-    QString imperialLine0;
-};
+// The scale box's form toggle and its two forms, alike in both windows.
+const QString smallSubjectName = u"chkSmallSubject"_qs;
+const QString scaleName = u"txtScale"_qs;
+const QString invertScaleName = u"txtInvertScale"_qs;
 
-// What a test needs to know of one window beyond its control names.
-struct WindowCase {
-    ScaledLengthNames names;
-    QString title;
-    QString sizeFrame;
-    QString sizeFrameTitle;
-    QString smallSubjectCaption;
-    QString sizeAccessibleName;
-    QString emptySizeMessage;
-    char sizeKey;
-    char smallSubjectKey;
-    // The stops after the unit group, with the normal scale box shown.
-    QStringList tabOrder;
-    Sample sample;
-};
-
-const std::array<WindowCase, 2>& windows()
+// Every calculator whose table has the form toggle, by its title.
+QList<CalculatorTable> scaledLengthTables()
 {
-    static const std::array<WindowCase, 2> cases {
-        WindowCase {.names = {.command = u"mnuModel"_qs, .window = u"frmModel"_qs, .size = u"txtSubjectSize"_qs,
-                              .compute = u"cmdCalcModel"_qs, .reset = u"cmdModelReset"_qs, .resultLine = u"lblModelResult(%1)"_qs},
-                    .title = u"Model"_qs, .sizeFrame = u"fraSubjectInput"_qs, .sizeFrameTitle = u"&Subject Size"_qs,
-                    .smallSubjectCaption = u"Su&bject is smaller than Model"_qs, .sizeAccessibleName = u"Subject Size"_qs,
-                    .emptySizeMessage = u"Enter the Subject's Actual Size"_qs, .sizeKey = 's', .smallSubjectKey = 'b',
-                    .tabOrder = {u"txtScale"_qs, u"chkMetric"_qs, u"chkSmallSubject"_qs, u"cmdCalcModel"_qs, u"cmdModelReset"_qs},
-                    .sample = {u"10"_qs, 0, u"72"_qs, u"0.14 meters"_qs, u"13.89 centimeters"_qs, u"0.46 feet"_qs}},
-        WindowCase {.names = {.command = u"mnuSubject"_qs, .window = u"frmSubject"_qs, .size = u"txtModelSize"_qs,
-                              .compute = u"cmdCalcSubject"_qs, .reset = u"cmdScaleReset"_qs,
-                              .resultLine = u"lblSubjectResult(%1)"_qs},
-                    .title = u"Subject"_qs, .sizeFrame = u"fraModelInput"_qs, .sizeFrameTitle = u"M&odel Size"_qs,
-                    .smallSubjectCaption = u"&Subject is smaller than Model"_qs,
-                    .sizeAccessibleName = u"Model Size"_qs, .emptySizeMessage = u"Enter the Model's Actual Size"_qs,
-                    .sizeKey = 'o', .smallSubjectKey = 's',
-                    .tabOrder = {u"chkMetric"_qs, u"cmdCalcSubject"_qs, u"cmdScaleReset"_qs, u"chkSmallSubject"_qs, u"txtScale"_qs},
-                    .sample = {u"10"_qs, 1, u"72"_qs, u"7.2 meters"_qs, u"720 centimeters"_qs, u"23.62 feet"_qs}},
-    };
-    return cases;
+    QList<CalculatorTable> tables;
+    for (const CalculatorTable& table : calculatorTables())
+        if (table.checks.contains(smallSubjectName))
+            tables << table;
+    return tables;
 }
 
-const WindowCase& windowCase(const QString& title)
+CalculatorTable scaledLengthTable(const QString& title)
 {
-    for (const WindowCase& w : windows())
-        if (w.title == title)
-            return w;
-    qFatal("no window %s", qPrintable(title));
+    for (const CalculatorTable& table : scaledLengthTables())
+        if (table.title == title)
+            return table;
+    qFatal("no window %s with a form toggle", qPrintable(title));
 }
 
 // The first column of every table: the window, by its title.
 void addWindowColumn() { QTest::addColumn<QString>("window"); }
 
-// A row named after the window and the case.
-QTestData& windowRow(const WindowCase& w, const char* name)
+QTestData& windowRow(const QString& title, const char* name)
 {
-    return QTest::addRow("%s: %s", qPrintable(w.title), name) << w.title;
+    return QTest::addRow("%s: %s", qPrintable(title), name) << title;
 }
 
 // A table with nothing but the window: the test runs once in each.
 void addWindowRows()
 {
     addWindowColumn();
-    for (const WindowCase& w : windows())
-        QTest::newRow(qPrintable(w.title)) << w.title;
+    for (const CalculatorTable& table : scaledLengthTables())
+        QTest::newRow(qPrintable(table.title)) << table.title;
 }
 
 // The window of the current row, opened in a fresh frame.
-struct Window final : ScaledLengthWindow {
-    explicit Window(const WindowCase& w)
-        : ScaledLengthWindow(w.names)
-        , row(w)
+struct Window final : OpenWindow {
+    Window()
+        : Window(scaledLengthTable(*static_cast<QString*>(QTest::qData("window", QMetaType::QString))))
     {
     }
-    Window(const WindowCase& w, const calc::NumberFormat& format)
-        : ScaledLengthWindow(w.names, format)
-        , row(w)
+    explicit Window(const CalculatorTable& t)
+        : OpenWindow(t.command, t.window)
+        , table(t)
     {
     }
 
-    // Enters the window's sample that computes, and checks its lines.
-    void enterSample() const
+    QLineEdit* size() const { return edit(table.entries.constFirst()); }
+    QLineEdit* scale() const { return edit(scaleName); }
+    QLineEdit* invertScale() const { return edit(invertScaleName); }
+    QRadioButton* unit(int i) const { return get<QRadioButton>(table.unitGroups.constFirst().at(i)); }
+    QCheckBox* metric() const { return get<QCheckBox>(u"chkMetric"_qs); }
+    QCheckBox* smallSubject() const { return get<QCheckBox>(smallSubjectName); }
+    QPushButton* compute() const { return get<QPushButton>(table.compute); }
+    QPushButton* resetButton() const { return get<QPushButton>(table.reset); }
+    QLabel* lineLabel(int i) const { return get<QLabel>(table.results.at(i)); }
+    QString line(int i) const { return lineLabel(i)->text(); }
+
+    char keyOf(const QString& name) const { return accessKeyTo(table, name); }
+
+    // Fills the window by mouse and keyboard and presses Compute.
+    void enter(const QString& sizeText, int unitIndex, const QString& scaleText, bool inverted, bool metricDisplay) const
     {
-        enter(row.sample.size, row.sample.unit, row.sample.scale, false, true);
-        QCOMPARE(line(0), row.sample.line0);
+        typeInto(size(), sizeText);
+        click(unit(unitIndex));
+        clickTo(smallSubject(), inverted);
+        typeInto(inverted ? invertScale() : scale(), scaleText);
+        clickTo(metric(), metricDisplay);
+        click(compute());
     }
 
-    void verifySampleResult() const
+    // The scale box as Reset leaves it: the 1/N form, both boxes empty.
+    void verifyStartingForm() const
     {
-        QCOMPARE(line(0), row.sample.line0);
-        QCOMPARE(line(1), row.sample.line1);
+        verifyEmpty({scale(), invertScale()});
+        QVERIFY(!smallSubject()->isChecked());
+        QVERIFY(!scale()->isHidden());
+        QVERIFY(!get(QStringLiteral("lblOneTo"))->isHidden());
+        QVERIFY(invertScale()->isHidden());
+        QVERIFY(get(QStringLiteral("lblToOne"))->isHidden());
     }
 
-    const WindowCase& row;
+    const CalculatorTable table;
 };
-
-const WindowCase& fetchWindow()
-{
-    QFETCH(QString, window);
-    return windowCase(window);
-}
 
 } // namespace
 
@@ -136,266 +110,68 @@ class tst_scaledLength final : public GuiTest {
     Q_OBJECT
 
 private slots:
-    void computes_from_what_is_typed_data();
-    void computes_from_what_is_typed();
-    void failed_checks_message_focus_and_select_data();
-    void failed_checks_message_focus_and_select();
-    void failed_check_keeps_the_previous_result_data();
-    void failed_check_keeps_the_previous_result();
-    void negative_size_resets_every_control_data();
-    void negative_size_resets_every_control();
-    void a_pasted_size_reads_as_the_box_shows_it_data();
-    void a_pasted_size_reads_as_the_box_shows_it();
-    void a_size_of_40000_characters_is_checked_whole_data();
-    void a_size_of_40000_characters_is_checked_whole();
+    void computes_from_the_other_scale_form_data();
+    void computes_from_the_other_scale_form();
+    void a_failed_check_in_the_other_scale_form_names_its_box_data();
+    void a_failed_check_in_the_other_scale_form_names_its_box();
     void focus_follows_the_scale_into_its_other_form_data();
     void focus_follows_the_scale_into_its_other_form();
     void focus_moves_on_when_a_reset_hides_it_data();
     void focus_moves_on_when_a_reset_hides_it();
-    void credits_show_the_logo_and_empty_the_size_data();
-    void credits_show_the_logo_and_empty_the_size();
     void scale_form_toggle_empties_the_hidden_box_data();
     void scale_form_toggle_empties_the_hidden_box();
-    void a_click_anywhere_on_an_option_button_selects_it_data();
-    void a_click_anywhere_on_an_option_button_selects_it();
-    void changing_units_display_or_form_leaves_the_result_data();
-    void changing_units_display_or_form_leaves_the_result();
-    void selection_is_in_place_after_the_real_box_closes_data();
-    void selection_is_in_place_after_the_real_box_closes();
-    void a_long_result_shrinks_to_fit_its_line_data();
-    void a_long_result_shrinks_to_fit_its_line();
-    void tab_order_follows_the_window_table_data();
-    void tab_order_follows_the_window_table();
-    void tab_enters_the_unit_group_at_the_selected_button_data();
-    void tab_enters_the_unit_group_at_the_selected_button();
-    void window_is_fixed_in_the_corner_data();
-    void window_is_fixed_in_the_corner();
+    void the_other_scale_form_takes_the_same_place_in_the_tab_order_data();
+    void the_other_scale_form_takes_the_same_place_in_the_tab_order();
 };
 
-void tst_scaledLength::computes_from_what_is_typed_data()
+void tst_scaledLength::computes_from_the_other_scale_form_data()
 {
     addWindowColumn();
-    ScaledLengthWindow::addComputeColumns();
-    QTest::addColumn<bool>("comma");
-
-    const WindowCase& m = windowCase(u"Model"_qs);
-    const WindowCase& s = windowCase(u"Subject"_qs);
-    // The Model window divides by the scale in the normal form.
-    windowRow(m, "10 m at 1/72 metric") << "10" << 0 << "72" << false << true << "0.14 meters" << "13.89 centimeters" << false;
-    windowRow(m, "10 m at 1/72 imperial") << "10" << 0 << "72" << false << false << "0.46 feet" << "5.47 inches" << false;
-    windowRow(m, "900 cm at 1/72") << "900" << 1 << "72" << false << true << "0.12 meters" << "12.5 centimeters" << false;
-    windowRow(m, "40 ft at 1/48") << "40" << 2 << "48" << false << false << "0.83 feet" << "10 inches" << false;
-    windowRow(m, "inches metric") << "12" << 3 << "1" << false << true << "0.3 meters" << "30.48 centimeters" << false;
-    windowRow(m, "inverted 2 cm at 20/1") << "2" << 1 << "20" << true << true << "0.4 meters" << "40 centimeters" << false;
-    windowRow(m, "negative scale") << "10" << 0 << "-72" << false << true << "-0.14 meters" << "-13.89 centimeters" << false;
-
-    // The Subject window multiplies by it.
-    windowRow(s, "10 cm at 1/72") << "10" << 1 << "72" << false << true << "7.2 meters" << "720 centimeters" << false;
-    windowRow(s, "1.5 m at 1/10") << "1.5" << 0 << "10" << false << true << "15 meters" << "1500 centimeters" << false;
-    windowRow(s, "10 in at 1/48 imperial") << "10" << 3 << "48" << false << false << "40 feet" << "480 inches" << false;
-    windowRow(s, "1 ft at 1/12 imperial") << "1" << 2 << "12" << false << false << "12 feet" << "144 inches" << false;
-    windowRow(s, "1 cm at 1/100 singular") << "1" << 1 << "100" << false << true << "1 meter" << "100 centimeters" << false;
-    windowRow(s, "6 in at 1/2 singular") << "6" << 3 << "2" << false << false << "1 foot" << "12 inches" << false;
-    windowRow(s, "2.54 cm imperial") << "2.54" << 1 << "1" << false << false << "0.08 feet" << "1 inch" << false;
-    windowRow(s, "1 m imperial") << "1" << 0 << "1" << false << false << "3.28 feet" << "39.37 inches" << false;
-    windowRow(s, "1 in at 1/100 metric") << "1" << 3 << "100" << false << true << "2.54 meters" << "254 centimeters" << false;
-    windowRow(s, "scale 0 gives 0") << "10" << 1 << "0" << false << true << "0 meters" << "0 centimeters" << false;
-    windowRow(s, "negative scale") << "10" << 1 << "-72" << false << true << "-7.2 meters" << "-720 centimeters" << false;
-    windowRow(s, "inverted 30 cm at 6/1") << "30" << 1 << "6" << true << true << "0.05 meters" << "5 centimeters" << false;
-    windowRow(s, "inverted half to even") << "25" << 1 << "2" << true << true << "0.12 meters" << "12.5 centimeters" << false;
-    windowRow(s, "inverted imperial") << "0.5" << 3 << "2" << true << false << "0.02 feet" << "0.25 inches" << false;
-    windowRow(s, "inverted negative") << "10" << 1 << "-2" << true << true << "-0.05 meters" << "-5 centimeters" << false;
-    // In a comma locale's number format.
-    windowRow(m, "10 m at 1/72, comma") << "10" << 0 << "72" << false << true << "0,14 meters" << "13,89 centimeters" << true;
-    windowRow(m, "2,5 m at 1/10, comma") << "2,5" << 0 << "10" << false << true << "0,25 meters" << "25 centimeters" << true;
-    windowRow(m, "inverted 0,5 in at 2,5/1, comma") << "0,5" << 3 << "2,5" << true << false << "0,1 feet" << "1,25 inches" << true;
-    windowRow(s, "10 cm at 1/72, comma") << "10" << 1 << "72" << false << true << "7,2 meters" << "720 centimeters" << true;
-    windowRow(s, "2,5 cm at 1/72, comma") << "2,5" << 1 << "72" << false << true << "1,8 meters" << "180 centimeters" << true;
-    windowRow(s, "inverted 25 cm at 2/1, comma") << "25" << 1 << "2" << true << true << "0,12 meters" << "12,5 centimeters" << true;
+    addColumns<QString, int, QString, QString, QString>({"size", "unit", "scale", "line0", "line1"});
+    // The Model window multiplies by N in the N /1 form, the Subject divides.
+    windowRow(u"Model"_qs, "2 cm at 20/1") << "2" << 1 << "20" << "0.4 meters" << "40 centimeters";
+    windowRow(u"Subject"_qs, "30 cm at 6/1") << "30" << 1 << "6" << "0.05 meters" << "5 centimeters";
 }
 
-void tst_scaledLength::computes_from_what_is_typed()
-{
-    QFETCH(bool, comma);
-    // A comma frame takes the number format as it would take the locale's.
-    std::optional<Window> s;
-    if (comma)
-        s.emplace(fetchWindow(), calc::NumberFormat {","});
-    else
-        s.emplace(fetchWindow());
-    s->verifyRowComputes();
-}
-
-void tst_scaledLength::failed_checks_message_focus_and_select_data()
-{
-    addWindowColumn();
-    addColumns<QString, int, QString, bool>({"size", "unit", "scale", "inverted"});
-    addFailedCheckColumns();
-
-    const QString numbersOnly = u"Enter Numbers Only"_qs;
-    const QString modelScale = u"Enter the Model's Scale"_qs;
-    const QString zeroScale = u"The scale cannot be zero"_qs;
-    const QString tooLarge = u"The result is too large to compute"_qs;
-    const QString txtScale = u"txtScale"_qs;
-    const QString txtInvertScale = u"txtInvertScale"_qs;
-
-    for (const WindowCase& w : windows()) {
-        const QString& size = w.names.size;
-        windowRow(w, "all empty") << "" << 0 << "" << false << w.emptySizeMessage << size << false;
-        windowRow(w, "empty size, bad scale") << "" << 0 << "x" << false << w.emptySizeMessage << size << false;
-        windowRow(w, "one blank") << " " << 0 << "72" << false << numbersOnly << size << true;
-        windowRow(w, "12abc") << "12abc" << 0 << "72" << false << numbersOnly << size << true;
-        windowRow(w, "12abc, empty scale") << "12abc" << 0 << "" << false << numbersOnly << size << true;
-        windowRow(w, "credits with a blank") << " kestrune" << 0 << "72" << false << numbersOnly << size << true;
-        windowRow(w, "empty scale") << "10" << 0 << "" << false << modelScale << txtScale << false;
-        windowRow(w, "empty inverted scale") << "10" << 0 << "" << true << modelScale << txtInvertScale << false;
-        windowRow(w, "credits phrase as scale") << "10" << 0 << "kestrune" << false << numbersOnly << txtScale << true;
-        windowRow(w, "x inverted") << "10" << 0 << "x" << true << numbersOnly << txtInvertScale << true;
-        windowRow(w, "size overflows") << "1e308" << 0 << "1" << false << tooLarge << size << true;
-    }
-
-    // A zero scale is refused where it divides; a product or a quotient
-    // beyond the doubles is refused in either window.
-    const WindowCase& m = windowCase(u"Model"_qs);
-    windowRow(m, "zero scale") << "10" << 0 << "0" << false << zeroScale << txtScale << true;
-    windowRow(m, "0 by zero scale") << "0" << 0 << "0" << false << zeroScale << txtScale << true;
-    windowRow(m, "product overflows") << "1e300" << 1 << "1e300" << true << tooLarge << m.names.size << true;
-    windowRow(m, "quotient overflows") << "1e300" << 1 << "1e-300" << false << tooLarge << m.names.size << true;
-    const WindowCase& s = windowCase(u"Subject"_qs);
-    windowRow(s, "inverted scale 0") << "10" << 0 << "0" << true << zeroScale << txtInvertScale << true;
-    windowRow(s, "inverted 0 by 0") << "0" << 0 << "0" << true << zeroScale << txtInvertScale << true;
-    windowRow(s, "product overflows") << "1e300" << 1 << "1e300" << false << tooLarge << s.names.size << true;
-    windowRow(s, "quotient overflows") << "1e300" << 1 << "1e-300" << true << tooLarge << s.names.size << true;
-}
-
-void tst_scaledLength::failed_checks_message_focus_and_select()
+void tst_scaledLength::computes_from_the_other_scale_form()
 {
     QFETCH(QString, size);
     QFETCH(int, unit);
     QFETCH(QString, scale);
-    QFETCH(bool, inverted);
+    QFETCH(QString, line0);
+    QFETCH(QString, line1);
 
-    Window s(fetchWindow());
+    Window s;
     MessageRecorder recorder;
-    s.enter(size, unit, scale, inverted, true);
-    s.verifyRowFailedCheck(recorder);
-    QCOMPARE(s.size()->text(), size);
-    QCOMPARE((inverted ? s.invertScale() : s.scale())->text(), scale);
-    QVERIFY(s.line(0).isEmpty());
+    s.enter(size, unit, scale, true, true);
+    QCOMPARE(recorder.messages, QStringList());
+    QCOMPARE(s.line(0), line0);
+    QCOMPARE(s.line(1), line1);
 }
 
-void tst_scaledLength::failed_check_keeps_the_previous_result_data()
+void tst_scaledLength::a_failed_check_in_the_other_scale_form_names_its_box_data()
 {
     addWindowColumn();
-    addColumns<QString, QString, bool>({"size", "scale", "inverted"});
-
-    for (const WindowCase& w : windows()) {
-        windowRow(w, "size emptied") << "" << "72" << false;
-        windowRow(w, "bad scale") << "10" << "abc" << false;
-        windowRow(w, "scale emptied") << "10" << "" << true;
+    addColumns<QString, QString>({"size", "scale"});
+    addFailedCheckColumns();
+    for (const CalculatorTable& table : scaledLengthTables()) {
+        windowRow(table.title, "empty") << "10" << "" << "Enter the Model's Scale" << invertScaleName << false;
+        windowRow(table.title, "not a number") << "10" << "x" << "Enter Numbers Only" << invertScaleName << true;
     }
-    windowRow(windowCase(u"Model"_qs), "zero scale") << "10" << "0" << false;
-    windowRow(windowCase(u"Subject"_qs), "zero inverted scale") << "10" << "0" << true;
+    // Refused where it divides.
+    windowRow(u"Subject"_qs, "zero") << "10" << "0" << "The scale cannot be zero" << invertScaleName << true;
 }
 
-void tst_scaledLength::failed_check_keeps_the_previous_result()
+void tst_scaledLength::a_failed_check_in_the_other_scale_form_names_its_box()
 {
     QFETCH(QString, size);
     QFETCH(QString, scale);
-    QFETCH(bool, inverted);
 
-    Window s(fetchWindow());
+    Window s;
     MessageRecorder recorder;
-    s.enterSample();
-    s.enter(size, s.row.sample.unit, scale, inverted, true);
-    QCOMPARE(recorder.messages.size(), 1);
-    s.verifySampleResult();
-}
-
-void tst_scaledLength::negative_size_resets_every_control_data()
-{
-    addWindowColumn();
-    QTest::addColumn<QString>("size");
-    for (const WindowCase& w : windows())
-        for (const auto& [name, text] : negativeSizes())
-            windowRow(w, name) << text;
-}
-
-void tst_scaledLength::negative_size_resets_every_control()
-{
-    QFETCH(QString, size);
-
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    s.enterSample();
-    // Every control away from its starting state, then a minus anywhere.
-    s.enter(size, 2, QStringLiteral("20"), true, false);
-    QCOMPARE(recorder.messages, QStringList {QStringLiteral("Cannot compute negative sizes")});
-    s.verifyStartingState();
-    QCOMPARE(QApplication::focusWidget(), s.compute()); // not moved
-}
-
-void tst_scaledLength::a_pasted_size_reads_as_the_box_shows_it_data()
-{
-    addWindowColumn();
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("message"); // none: the sample's result
-    for (const WindowCase& w : windows()) {
-        const QString size = w.sample.size;
-        windowRow(w, "spreadsheet cell") << size + u'\n' << QString();
-        windowRow(w, "Windows line end") << size + u"\r\n"_qs << QString();
-        windowRow(w, "no-break spaces from a web page") << u'\u00a0' + size + u'\u00a0' << QString();
-        windowRow(w, "line break inside") << size.left(1) + u'\n' + size.mid(1) << u"Enter Numbers Only"_qs;
-    }
-}
-
-void tst_scaledLength::a_pasted_size_reads_as_the_box_shows_it()
-{
-    QFETCH(QString, pasted);
-    QFETCH(QString, message);
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    QApplication::clipboard()->setText(pasted);
-    s.size()->setFocus();
-    QTest::keyClick(s.size(), Qt::Key_V, Qt::ControlModifier);
-    click(s.unit(s.row.sample.unit));
-    typeInto(s.scale(), s.row.sample.scale);
-    click(s.compute());
-    if (message.isEmpty()) {
-        QCOMPARE(recorder.messages, QStringList());
-        s.verifySampleResult();
-    } else {
-        QCOMPARE(recorder.messages, QStringList {message});
-        QVERIFY(s.line(0).isEmpty());
-    }
-}
-
-void tst_scaledLength::a_size_of_40000_characters_is_checked_whole_data()
-{
-    addWindowColumn();
-    addColumns<QString, QString>({"size", "message"});
-    for (const WindowCase& w : windows()) {
-        windowRow(w, "letters after the fives") << u"0."_qs + QString(39'995, u'5') + u"abc"_qs << u"Enter Numbers Only"_qs;
-        windowRow(w, "minus after the fives") << u"0."_qs + QString(39'997, u'5') + u'-' << u"Cannot compute negative sizes"_qs;
-    }
-}
-
-void tst_scaledLength::a_size_of_40000_characters_is_checked_whole()
-{
-    QFETCH(QString, size);
-    QFETCH(QString, message);
-    QCOMPARE(size.size(), 40'000);
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    // Pasted but for its last character, which is typed.
-    QApplication::clipboard()->setText(size.chopped(1));
-    s.size()->setFocus();
-    QTest::keyClick(s.size(), Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClicks(s.size(), size.right(1));
-    QCOMPARE(s.size()->text(), size);
-    typeInto(s.scale(), s.row.sample.scale);
-    click(s.compute());
-    QCOMPARE(recorder.messages, QStringList {message});
+    s.enter(size, 0, scale, true, true);
+    s.verifyRowFailedCheck(recorder);
+    QCOMPARE(s.invertScale()->text(), scale);
     QVERIFY(s.line(0).isEmpty());
 }
 
@@ -406,13 +182,13 @@ void tst_scaledLength::focus_follows_the_scale_into_its_other_form_data()
 
 void tst_scaledLength::focus_follows_the_scale_into_its_other_form()
 {
-    Window s(fetchWindow());
+    Window s;
     // The form toggle's key clicks its box before the next key is read, so
     // the scale's key already finds the other form.
-    altKey(s.window, s.row.smallSubjectKey);
+    altKey(s.window, s.keyOf(smallSubjectName));
     QVERIFY(s.smallSubject()->isChecked());
     QCOMPARE(QApplication::focusWidget(), s.smallSubject());
-    altKey(s.window, 'm');
+    altKey(s.window, s.keyOf(scaleName));
     QCOMPARE(QApplication::focusWidget(), s.invertScale());
     QTest::keyClicks(s.invertScale(), QStringLiteral("20"));
     QCOMPARE(s.invertScale()->text(), QStringLiteral("20"));
@@ -422,24 +198,24 @@ void tst_scaledLength::focus_moves_on_when_a_reset_hides_it_data()
 {
     addWindowColumn();
     QTest::addColumn<bool>("byNegativeSize");
-    for (const WindowCase& w : windows()) {
+    for (const CalculatorTable& table : scaledLengthTables()) {
         // The box takes the window's activation: the Reset then runs in an
         // inactive window, where Qt moves no focus.
-        windowRow(w, "negative size, real message box") << true;
-        windowRow(w, "Reset key") << false;
+        windowRow(table.title, "negative size, real message box") << true;
+        windowRow(table.title, "Reset key") << false;
     }
 }
 
 void tst_scaledLength::focus_moves_on_when_a_reset_hides_it()
 {
     QFETCH(bool, byNegativeSize);
-    Window s(fetchWindow());
+    Window s;
     // The N /1 form by its key, the focus into it by the scale's key.
-    altKey(s.window, s.row.sizeKey);
+    altKey(s.window, s.keyOf(s.size()->objectName()));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1e-3"));
-    altKey(s.window, s.row.smallSubjectKey);
+    altKey(s.window, s.keyOf(smallSubjectName));
     QTRY_VERIFY(s.smallSubject()->isChecked());
-    altKey(s.window, 'm');
+    altKey(s.window, s.keyOf(scaleName));
     QTRY_COMPARE(QApplication::focusWidget(), s.invertScale());
     QTest::keyClicks(s.invertScale(), QStringLiteral("3"));
 
@@ -449,55 +225,23 @@ void tst_scaledLength::focus_moves_on_when_a_reset_hides_it()
             message = qobject_cast<QMessageBox*>(modal)->text();
             QTest::keyClick(modal, Qt::Key_Return);
         });
-        altKey(s.window, 'c');
+        altKey(s.window, s.keyOf(s.table.compute));
         QTRY_COMPARE(message, QStringLiteral("Cannot compute negative sizes"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         s.frame.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.frame.window.get()));
     } else {
-        altKey(s.window, 'e');
+        altKey(s.window, s.keyOf(s.table.reset));
     }
     QTRY_VERIFY(s.invertScale()->isHidden());
-    s.verifyStartingState();
+    s.verifyStartingForm();
 
     // On to the control after the N /1 box in the tab order, as Tab would.
-    const QStringList& order = s.row.tabOrder;
-    const qsizetype scaleStop = order.indexOf(QStringLiteral("txtScale"));
-    const QString next = scaleStop + 1 < order.size() ? order.at(scaleStop + 1) : s.row.names.size;
+    const QString next = tabOrderFrom(s.window, s.table, scaleName).constFirst();
     QWidget* focused = QApplication::focusWidget();
     QVERIFY2(focused, "no control has the focus");
     QCOMPARE(focused->objectName(), next);
     QVERIFY(focused->isVisible());
-}
-
-void tst_scaledLength::credits_show_the_logo_and_empty_the_size_data()
-{
-    addWindowColumn();
-    QTest::addColumn<QString>("phrase");
-    for (const WindowCase& w : windows()) {
-        windowRow(w, "capitals") << "CORIN ASHDALE";
-        windowRow(w, "mixed case") << "Corin Ashdale";
-    }
-}
-
-void tst_scaledLength::credits_show_the_logo_and_empty_the_size()
-{
-    QFETCH(QString, phrase);
-
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    s.enterSample();
-    s.verifyCreditsShownBy(recorder, [&] {
-        typeInto(s.size(), phrase);
-        typeInto(s.scale(), QStringLiteral("not a number"));
-        click(s.compute());
-    });
-    QCOMPARE(s.logo()->toolTip(), QString::fromUtf16(contactAddress));
-    QVERIFY(s.size()->text().isEmpty());
-    QCOMPARE(s.scale()->text(), QStringLiteral("not a number"));
-    s.verifySampleResult();
-    QTRY_COMPARE(QApplication::focusWidget(), s.size());
-    s.verifyLogoOutlivesResetButNotTheWindow(s.resetButton());
 }
 
 void tst_scaledLength::scale_form_toggle_empties_the_hidden_box_data()
@@ -507,7 +251,7 @@ void tst_scaledLength::scale_form_toggle_empties_the_hidden_box_data()
 
 void tst_scaledLength::scale_form_toggle_empties_the_hidden_box()
 {
-    Window s(fetchWindow());
+    Window s;
     typeInto(s.scale(), QStringLiteral("72"));
     click(s.smallSubject());
     QVERIFY(s.scale()->isHidden());
@@ -517,7 +261,7 @@ void tst_scaledLength::scale_form_toggle_empties_the_hidden_box()
 
     typeInto(s.invertScale(), QStringLiteral("20"));
     click(s.resetButton());
-    s.verifyStartingState();
+    s.verifyStartingForm();
 
     // Set from code too, the toggle follows.
     s.smallSubject()->setChecked(true);
@@ -525,163 +269,21 @@ void tst_scaledLength::scale_form_toggle_empties_the_hidden_box()
     QVERIFY(!s.get(QStringLiteral("lblToOne"))->isHidden());
 }
 
-void tst_scaledLength::a_click_anywhere_on_an_option_button_selects_it_data()
+void tst_scaledLength::the_other_scale_form_takes_the_same_place_in_the_tab_order_data()
 {
     addWindowRows();
 }
 
-void tst_scaledLength::a_click_anywhere_on_an_option_button_selects_it()
+void tst_scaledLength::the_other_scale_form_takes_the_same_place_in_the_tab_order()
 {
-    Window s(fetchWindow());
-    QRadioButton* feet = s.unit(2);
-    QTest::mouseClick(feet, Qt::LeftButton, {}, QPoint(feet->width() - 2, feet->height() / 2));
-    QVERIFY(feet->isChecked());
-}
-
-void tst_scaledLength::changing_units_display_or_form_leaves_the_result_data()
-{
-    addWindowRows();
-}
-
-void tst_scaledLength::changing_units_display_or_form_leaves_the_result()
-{
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    s.enterSample();
-    click(s.unit(2));
-    click(s.metric());
-    click(s.smallSubject());
-    s.verifySampleResult();
-    QVERIFY(s.scale()->text().isEmpty()); // the form toggle emptied the hidden box
-
-    const Sample& sample = s.row.sample;
-    s.enter(sample.size, sample.unit, sample.scale, false, false);
-    QCOMPARE(s.line(0), sample.imperialLine0);
-    QCOMPARE(recorder.messages, QStringList());
-}
-
-void tst_scaledLength::selection_is_in_place_after_the_real_box_closes_data()
-{
-    addWindowRows();
-}
-
-void tst_scaledLength::selection_is_in_place_after_the_real_box_closes()
-{
-    Window s(fetchWindow());
-    typeInto(s.size(), QStringLiteral("12abc"));
-    QString title;
-    QString text;
-    bool hasIcon = true;
-    QList<QAbstractButton*> buttons;
-    // The real box, closed by OK once it is up.
-    whenModalShown([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        hasIcon = !box->iconPixmap().isNull() || box->icon() != QMessageBox::NoIcon;
-        buttons = box->buttons();
-        hasIcon = hasIcon || !buttons.value(0)->icon().isNull();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    click(s.compute());
-    QCOMPARE(title, QStringLiteral("Pelvaro"));
-    QCOMPARE(text, QStringLiteral("Enter Numbers Only"));
-    QVERIFY(!hasIcon);
-    QCOMPARE(buttons.size(), 1);
-    s.frame.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(s.frame.window.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), s.size());
-    QVERIFY(wholeTextSelected(s.size()));
-    // The next key typed replaces the whole entry.
-    QTest::keyClicks(s.size(), QStringLiteral("7"));
-    QCOMPARE(s.size()->text(), QStringLiteral("7"));
-}
-
-void tst_scaledLength::a_long_result_shrinks_to_fit_its_line_data()
-{
-    addWindowRows();
-}
-
-void tst_scaledLength::a_long_result_shrinks_to_fit_its_line()
-{
-    Window s(fetchWindow());
-    MessageRecorder recorder;
-    QLabel* line = s.lineLabel(1);
-    const qreal normalSize = line->font().pointSizeF();
-    s.enter(QStringLiteral("123456789012345678901"), 1, QStringLiteral("1"), false, true);
-    QCOMPARE(s.line(1), QStringLiteral("1.23456789012346E+20 centimeters"));
-    QVERIFY2(line->sizeHint().width() <= line->width(), qPrintable(QString::number(line->sizeHint().width())));
-    QVERIFY(line->font().pointSizeF() < normalSize);
-
-    s.enterSample();
-    QCOMPARE(line->font().pointSizeF(), normalSize);
-    QCOMPARE(recorder.messages, QStringList());
-}
-
-void tst_scaledLength::tab_order_follows_the_window_table_data()
-{
-    addWindowRows();
-}
-
-void tst_scaledLength::tab_order_follows_the_window_table()
-{
-    const WindowCase& w = fetchWindow();
-    Window s(w);
-    QTRY_COMPARE(QApplication::focusWidget(), s.size());
-    verifyTabOrder(QStringList {u"optModelInput(0)"_qs} + w.tabOrder + QStringList {w.names.size});
-
-    // The inverted box takes the same place; the group is entered at the selected unit.
-    click(s.unit(3));
+    Window s;
+    const QStringList normal = tabOrderFrom(s.window, s.table, s.size()->objectName());
+    QVERIFY(normal.contains(scaleName));
     click(s.smallSubject());
     s.size()->setFocus();
-    QStringList inverted = w.tabOrder;
-    inverted.replace(inverted.indexOf(u"txtScale"_qs), u"txtInvertScale"_qs);
-    verifyTabOrder(QStringList {u"optModelInput(3)"_qs} + inverted + QStringList {w.names.size});
-}
-
-void tst_scaledLength::tab_enters_the_unit_group_at_the_selected_button_data()
-{
-    addWindowRows();
-}
-
-void tst_scaledLength::tab_enters_the_unit_group_at_the_selected_button()
-{
-    const WindowCase& w = fetchWindow();
-    Window s(w);
-    s.unit(3)->setFocus();
-    click(s.unit(3));
-    click(s.resetButton()); // selects meters while inches had the focus last
-    s.size()->setFocus();
-    verifyTabOrder({u"optModelInput(0)"_qs, w.tabOrder.constFirst()});
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), s.unit(0));
-}
-
-void tst_scaledLength::window_is_fixed_in_the_corner_data()
-{
-    addWindowRows();
-}
-
-void tst_scaledLength::window_is_fixed_in_the_corner()
-{
-    Window s(fetchWindow());
-    const Qt::WindowFlags flags = s.window->windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(s.window->minimumSize(), s.window->maximumSize());
-    QCOMPARE(s.window->widget()->size(), s.frame.window->context().twips.size(6135, 2460));
-
-    // A drag on the title bar leaves it where it is.
-    const QPoint title(s.window->width() / 2, s.window->widget()->y() / 2);
-    QTest::mousePress(s.window, Qt::LeftButton, {}, title);
-    for (int step = 1; step <= 5; ++step)
-        QTest::mouseMove(s.window, title + QPoint(step * 10, step * 8));
-    QTest::mouseRelease(s.window, Qt::LeftButton, {}, title + QPoint(50, 40));
-    QCOMPARE(s.window->pos(), QPoint(0, 0));
-    s.window->move(30, 30);
-    QCOMPARE(s.window->pos(), QPoint(0, 0));
+    QStringList inverted = normal;
+    inverted.replace(inverted.indexOf(scaleName), invertScaleName);
+    verifyTabOrder(inverted);
 }
 
 QTEST_MAIN(tst_scaledLength)

@@ -87,15 +87,14 @@ struct ScaleBoxCase {
     QString window;
     QString box;
     QList<std::pair<QString, QString>> entries; // the others, for a result
-    QString compute;
 };
 
 // The boxes that offer the common scales, with what makes a result beside.
 const QList<ScaleBoxCase> scaleBoxes {
-    {u"frmModel"_qs, u"txtScale"_qs, {{u"txtSubjectSize"_qs, u"20"_qs}}, u"cmdCalcModel"_qs},
-    {u"frmSubject"_qs, u"txtScale"_qs, {{u"txtModelSize"_qs, u"20"_qs}}, u"cmdCalcSubject"_qs},
-    {u"frmConversion"_qs, u"txtScale"_qs, {{u"txtCurrent"_qs, u"20"_qs}, {u"txtScale2"_qs, u"48"_qs}}, u"cmdCalcConvert"_qs},
-    {u"frmConversion"_qs, u"txtScale2"_qs, {{u"txtCurrent"_qs, u"20"_qs}, {u"txtScale"_qs, u"72"_qs}}, u"cmdCalcConvert"_qs},
+    {u"frmModel"_qs, u"txtScale"_qs, {{u"txtSubjectSize"_qs, u"20"_qs}}},
+    {u"frmSubject"_qs, u"txtScale"_qs, {{u"txtModelSize"_qs, u"20"_qs}}},
+    {u"frmConversion"_qs, u"txtScale"_qs, {{u"txtCurrent"_qs, u"20"_qs}, {u"txtScale2"_qs, u"48"_qs}}},
+    {u"frmConversion"_qs, u"txtScale2"_qs, {{u"txtCurrent"_qs, u"20"_qs}, {u"txtScale"_qs, u"72"_qs}}},
 };
 
 // The rules' own verdict for the window's entries as they stand.
@@ -116,11 +115,6 @@ QStringList rulesSay(const OpenWindow& w, const QString& window, const calc::Num
     if (!lines)
         return {u"no result"_qs};
     return {QString::fromStdString(lines->line0), QString::fromStdString(lines->line1)};
-}
-
-QString resultPrefix(const QString& window)
-{
-    return window == u"frmModel" ? u"lblModelResult"_qs : window == u"frmSubject" ? u"lblSubjectResult"_qs : u"lblConvertResult"_qs;
 }
 
 struct Shown {
@@ -170,19 +164,14 @@ void tst_vocabulary::common_scales_on_exactly_the_scale_boxes_data()
 {
     addColumns<QString, QString, bool, int, bool>({"window", "box", "offered", "opening", "commaFormat"});
 
-    const QList<std::tuple<QString, QString, bool>> boxes {
-        {u"frmModel"_qs, u"txtSubjectSize"_qs, false},  {u"frmModel"_qs, u"txtScale"_qs, true},
-        {u"frmModel"_qs, u"txtInvertScale"_qs, false},  {u"frmSubject"_qs, u"txtModelSize"_qs, false},
-        {u"frmSubject"_qs, u"txtScale"_qs, true},       {u"frmSubject"_qs, u"txtInvertScale"_qs, false},
-        {u"frmScale"_qs, u"txtModelSize"_qs, false},    {u"frmScale"_qs, u"txtSubjectSize"_qs, false},
-        {u"frmConversion"_qs, u"txtCurrent"_qs, false}, {u"frmConversion"_qs, u"txtScale"_qs, true},
-        {u"frmConversion"_qs, u"txtScale2"_qs, true},
-    };
-    for (const auto& [window, box, offered] : boxes)
-        for (const auto& [way, opening] : openings)
-            for (bool commaFormat : {false, true})
-                QTest::addRow("%s %s, %s, '%s'", qPrintable(window), qPrintable(box), way, commaFormat ? "," : ".")
-                    << window << box << offered << int(opening) << commaFormat;
+    // The scale boxes offer them, in the 1/N form; sizes and N /1 do not.
+    const QStringList offering {u"txtScale"_qs, u"txtScale2"_qs};
+    for (const CalculatorTable& table : calculatorTables())
+        for (const QString& box : table.entries)
+            for (const auto& [way, opening] : openings)
+                for (bool commaFormat : {false, true})
+                    QTest::addRow("%s %s, %s, '%s'", qPrintable(table.window), qPrintable(box), way, commaFormat ? "," : ".")
+                        << table.window << box << offering.contains(box) << int(opening) << commaFormat;
 }
 
 void tst_vocabulary::common_scales_on_exactly_the_scale_boxes()
@@ -252,20 +241,20 @@ void tst_vocabulary::a_common_scale_fills_the_box_without_computing()
     const auto found = std::ranges::find_if(scaleBoxes, [&](const ScaleBoxCase& c) { return c.window == window && c.box == box; });
     QVERIFY(found != scaleBoxes.end());
     const calc::NumberFormat& format = commaFormat ? comma : point;
+    const CalculatorTable table = calculatorTable(window);
     MessageRecorder recorder;
     OpenWindow w(commandOf(window), window, format);
     for (const auto& [name, text] : found->entries)
         typeInto(w.edit(name), text);
     QLineEdit* edit = w.edit(box);
     typeInto(edit, u"5"_qs);
-    click(w.get(found->compute));
+    click(w.get(table.compute));
     // An empty box as a Reset leaves it; a text as the user typed it.
     if (before.isEmpty())
         edit->clear();
     else
         typeInto(edit, before);
-    const QString prefix = resultPrefix(window);
-    const std::array lines {w.get<QLabel>(prefix + u"(0)"_qs), w.get<QLabel>(prefix + u"(1)"_qs)};
+    const std::array lines {w.get<QLabel>(table.results.at(0)), w.get<QLabel>(table.results.at(1))};
     const std::array shown {shownBy(lines[0]), shownBy(lines[1])};
     QVERIFY(!shown[0].text.isEmpty());
     QVERIFY(!shown[0].toolTip.isEmpty());
@@ -298,7 +287,7 @@ void tst_vocabulary::a_common_scale_fills_the_box_without_computing()
     QCOMPARE(edit->text(), filled);
 
     // What it put there computes as the rules compute it.
-    click(w.get(found->compute));
+    click(w.get(table.compute));
     QCOMPARE(recorder.messages, QStringList());
     QCOMPARE((QStringList {lines[0]->text(), lines[1]->text()}), rulesSay(w, window, format));
 }
@@ -339,22 +328,17 @@ void tst_vocabulary::readouts_follow_each_result()
     QFETCH(QString, feetAndInches);
 
     const bool scale = window == u"frmScale";
-    const QString fill = scale ? u"txtModelSize"_qs : window == u"frmModel" ? u"txtSubjectSize"_qs
-                                                    : window == u"frmSubject" ? u"txtModelSize"_qs : u"txtCurrent"_qs;
-    const QString compute = scale ? u"cmdCalcScale"_qs : window == u"frmModel" ? u"cmdCalcModel"_qs
-                                                       : window == u"frmSubject" ? u"cmdCalcSubject"_qs : u"cmdCalcConvert"_qs;
-    const QString resetName = window == u"frmModel" ? u"cmdModelReset"_qs : u"cmdScaleReset"_qs;
+    const CalculatorTable table = calculatorTable(window);
+    const QString& fill = table.entries.constFirst();
+    const QString& compute = table.compute;
+    const QString& resetName = table.reset;
     MessageRecorder recorder;
     OpenWindow w(commandOf(window), window, commaFormat ? comma : point);
     QList<QLabel*> lines;
-    QStringList fixedWords;
-    if (scale) {
-        lines = {w.get<QLabel>(u"lblScaleAnswer"_qs)};
-        fixedWords = {u"Scale answer"_qs};
-    } else {
-        lines = {w.get<QLabel>(resultPrefix(window) + u"(0)"_qs), w.get<QLabel>(resultPrefix(window) + u"(1)"_qs)};
-        fixedWords = {u"Result in the larger unit"_qs, u"Result in the smaller unit"_qs};
-    }
+    for (const QString& name : table.results)
+        lines << w.get<QLabel>(name);
+    const QStringList fixedWords = scale ? QStringList {u"Scale answer"_qs}
+                                         : QStringList {u"Result in the larger unit"_qs, u"Result in the smaller unit"_qs};
     const auto verifyEmpty = [&](const char* when) {
         for (qsizetype i = 0; i < lines.size(); ++i)
             QVERIFY2((shownBy(lines[i]) == Shown {{}, {}, fixedWords[i]}),
