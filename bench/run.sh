@@ -54,6 +54,11 @@ echo "== Inside the process: click to captions set (QBENCHMARK, offscreen)"
 XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "$build/bench/bench_click" -minimumvalue 200 | grep -E -A1 'RESULT|FAIL' || true
 
 echo
+echo "== Each speed device against the same binary without it"
+"$here/devices" --build "$build"
+"$here/devices" --build "$build" --openbox
+
+echo
 echo "== Memory soak"
 "$here/soak" --build "$build"
 

@@ -67,9 +67,8 @@ frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     // message boxes. A child window given one of its own would have asked
     // the style for a menu icon just to drop it.
     QApplication::setWindowIcon(titleBarIcon());
-    const platform::WindowManager manager = platform::windowManager();
-    m_centring = new Centring(this, manager, [this] { QMainWindow::setVisible(true); });
-    new WarmUp(this, manager, m_context);
+    m_centring = new Centring(this, platform::windowManager(), [this] { QMainWindow::setVisible(true); });
+    new WarmUp(this, m_context);
     setWindowTitle(QStringLiteral("Pelvaro"));
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     setMenuBar(new MenuBar(this));

@@ -5,35 +5,28 @@
 
 namespace pelvaro {
 
-namespace platform {
-enum class WindowManager;
-}
-
 struct WindowContext;
 
-// Readies the first window of the list once the frame is drawn and, under
-// a window manager, active, in the time before the user's first command: it
-// is built and drawn once out of sight, so that its first open costs no
-// more than a later one (the style has polished and drawn each kind of
-// control; the fonts, the glyphs and the picture are in Qt's caches).
+// Readies the first window of the list once the frame is drawn, in the
+// time before the user's first command: it is built and drawn once out of
+// sight, so that its first open costs no more than a later one (the style
+// has polished and drawn each kind of control; the fonts, the glyphs and
+// the picture are in Qt's caches).
 class WarmUp final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WarmUp)
 
 public:
-    WarmUp(QWidget* frame, platform::WindowManager manager, const WindowContext& context);
+    WarmUp(QWidget* frame, const WindowContext& context);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void soon();
     void readyFirstWindow();
 
     QWidget* m_frame;
     const WindowContext& m_context;
-    bool m_awaitActivation;
-    enum class Step { NotYet, AwaitingActivation, Done } m_step = Step::NotYet;
 };
 
 } // namespace pelvaro
