@@ -55,7 +55,7 @@ void describeOptions(QCommandLineParser& parser)
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")});
     parser.addVersionOption();
     parser.addOption({QStringLiteral("scale-rule"),
-                      QStringLiteral("Writes a printable scale rule for 1/N as a PDF to the --output file, without a window."),
+                      QStringLiteral("Writes a scale rule for 1/N to a PDF file."),
                       QStringLiteral("N")});
     parser.addOption({QStringLiteral("output"), QStringLiteral("The PDF file that --scale-rule writes."), QStringLiteral("file")});
     for (const QtOption& option : qtOptions)
