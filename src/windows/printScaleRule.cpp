@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 #include <optional>
 
@@ -92,6 +93,10 @@ void previewScaleRule(QWidget* parent, double n, const calc::NumberFormat& forma
     QPrintPreviewDialog preview(&printer, parent->window());
     preview.setObjectName(QStringLiteral("scaleRulePreview"));
     preview.setWindowTitle(QObject::tr("Print Scale Rule"));
+    // Qt caps a dialog's first size at two thirds of the screen, which on a
+    // small one hides the toolbar's Print button behind its extension.
+    const QSize screen = preview.screen()->availableGeometry().size();
+    preview.resize(preview.sizeHint().expandedTo({0, screen.height() * 3 / 4}).boundedTo(screen));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [n, format](QPrinter* device) { (void)paintScaleRule(device, n, format); });
     preview.exec();

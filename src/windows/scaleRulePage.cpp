@@ -22,6 +22,8 @@ constexpr double stripGap = 6.0;
 constexpr double captionHeight = 5.0;
 constexpr double labelGap = 1.0;
 constexpr double lineWidth = 0.12;
+// Room beside a strip for half its end labels.
+constexpr double stripInset = 4.0;
 constexpr double tickLengths[] {2.0, 3.5, 5.0}; // by TickRank
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
@@ -66,13 +68,14 @@ void drawStrip(Sheet& sheet, const calc::RuleStrip& strip, double top, double wi
         sheet.text(0, base, width, captionHeight, Qt::AlignLeft | Qt::AlignTop, fromStd(strip.note), 10);
         return;
     }
-    sheet.line(0, base, strip.length, base);
+    sheet.line(stripInset, base, stripInset + strip.length, base);
     constexpr double labelWidth = 20.0;
     for (const calc::Tick& tick : strip.ticks) {
+        const double at = stripInset + tick.at;
         const double length = tickLengths[static_cast<int>(tick.rank)];
-        sheet.line(tick.at, base, tick.at, base + length);
+        sheet.line(at, base, at, base + length);
         if (!tick.label.empty())
-            sheet.text(tick.at - labelWidth / 2, base + tickLengths[2] + labelGap, labelWidth, captionHeight,
+            sheet.text(at - labelWidth / 2, base + tickLengths[2] + labelGap, labelWidth, captionHeight,
                        Qt::AlignHCenter | Qt::AlignTop, fromStd(tick.label), 8);
     }
 }
@@ -97,7 +100,7 @@ bool paintScaleRule(QPagedPaintDevice* device, double n, const calc::NumberForma
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     const double width = device->pageLayout().paintRect(QPageLayout::Millimeter).width();
-    const calc::ScaleRule rule = calc::scaleRule(n, width, format);
+    const calc::ScaleRule rule = calc::scaleRule(n, width - 2 * stripInset, format);
     Sheet sheet(painter, device->logicalDpiX() / 25.4);
 
     sheet.text(0, 0, width, titleHeight, Qt::AlignLeft | Qt::AlignTop, fromStd(rule.title), 16, true);

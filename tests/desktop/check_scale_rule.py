@@ -13,7 +13,7 @@ the Model window 87 typed into the scale box, the Menu key, S for Print
 Scale Rule, the preview's Print button, and in Qt's print dialog the file
 "Print to File (PDF)" writes to. Each PDF must be one page whose title reads
 "Scale rule 1/87 HO", whose calibration bar's end ticks stand 100.0 ± 0.1 mm
-apart with 101 ticks, and whose feet strip has its 52 foot ticks 3.503 ±
+apart with 101 ticks, and whose feet strip has its 50 foot ticks 3.503 ±
 0.02 mm apart, each within 0.1 mm of its exact place. Run it inside a private
 session bus (dbus-run-session). Exit status 0 when all holds.
 """
@@ -32,7 +32,7 @@ MM = 25.4 / DPI  # one pixel of the raster in millimeters
 INK = 128  # grey below this is ink
 
 FOOT_AT_87 = 304.8 / 87
-FOOT_TICKS_AT_87 = 52  # 0 to 51 ft on the 180 mm of A4
+FOOT_TICKS_AT_87 = 50  # 0 to 49 ft across A4 inside its margins
 TITLE = "Scale rule 1/87 HO"
 CALIBRATION_WORDS = "Print at actual size (100%): this bar measures 100 mm"
 
