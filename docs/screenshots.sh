@@ -4,8 +4,8 @@
 # Drives the real program under Xvfb and openbox with real key presses and
 # writes docs/<window>-1x.png and docs/<window>-2x.png for every window: the
 # empty frame, the four calculators with the README's worked examples, the
-# Common Scales menu, the print preview of a scale rule, a failed check's message box, the About and the
-# Instructions window.
+# Common Scales menu, the print preview of a scale rule, a failed check's
+# message box, the About and the Instructions window.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
