@@ -3,6 +3,7 @@
 // box's context menu and at the end of the Scale answer's, available only
 // for a scale the calculators take, and opening Qt's print preview.
 #include "guiSupport.h"
+#include "windows/scaleRulePage.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -64,6 +65,8 @@ private slots:
     void answer_item_follows_the_answer_data();
     void answer_item_follows_the_answer();
     void item_opens_the_print_preview_of_a_portrait_page();
+    void page_is_letter_where_the_locale_measures_in_us_inches_data();
+    void page_is_letter_where_the_locale_measures_in_us_inches();
 };
 
 void tst_scaleRuleMenu::box_item_follows_common_scales_and_the_box_data()
@@ -181,6 +184,24 @@ void tst_scaleRuleMenu::item_opens_the_print_preview_of_a_portrait_page()
     QCOMPARE(seen, u"A4 portrait"_qs);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(edit->text(), u"87"_qs);
+}
+
+void tst_scaleRuleMenu::page_is_letter_where_the_locale_measures_in_us_inches_data()
+{
+    addColumns<QString, int>({"locale", "page"});
+    QTest::newRow("en_US") << u"en_US"_qs << int(QPageSize::Letter);
+    QTest::newRow("es_US") << u"es_US"_qs << int(QPageSize::Letter);
+    QTest::newRow("en_GB") << u"en_GB"_qs << int(QPageSize::A4);
+    QTest::newRow("de_DE") << u"de_DE"_qs << int(QPageSize::A4);
+    QTest::newRow("ar_EG") << u"ar_EG"_qs << int(QPageSize::A4);
+    QTest::newRow("C") << u"C"_qs << int(QPageSize::A4);
+}
+
+void tst_scaleRuleMenu::page_is_letter_where_the_locale_measures_in_us_inches()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, page);
+    QCOMPARE(int(rulePageSize(QLocale(locale)).id()), page);
 }
 
 QTEST_MAIN(tst_scaleRuleMenu)
