@@ -39,6 +39,8 @@ private slots:
     void arguments();
     void scale_rule_is_written_whole_or_not_at_all_data();
     void scale_rule_is_written_whole_or_not_at_all();
+    void scale_rule_page_follows_the_locale_data();
+    void scale_rule_page_follows_the_locale();
 };
 
 void tst_commandLine::arguments_data()
@@ -210,6 +212,38 @@ void tst_commandLine::scale_rule_is_written_whole_or_not_at_all()
     QVERIFY(bytes.startsWith("%PDF-"));
     QVERIFY(bytes.trimmed().endsWith("%%EOF"));
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+}
+
+void tst_commandLine::scale_rule_page_follows_the_locale_data()
+{
+    addColumns<QString, QByteArray>({"locale", "mediaBox"});
+    const QByteArray a4 = "/MediaBox [0 0 595.000000 842.000000]";
+    const QByteArray letter = "/MediaBox [0 0 612.000000 792.000000]";
+    QTest::newRow("C") << u"C.UTF-8"_qs << a4;
+    QTest::newRow("en_US") << u"en_US.UTF-8"_qs << letter;
+    QTest::newRow("en_GB") << u"en_GB.UTF-8"_qs << a4;
+    QTest::newRow("de_DE") << u"de_DE.UTF-8"_qs << a4;
+}
+
+void tst_commandLine::scale_rule_page_follows_the_locale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, mediaBox);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"rule.pdf"_qs);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"LC_ALL"_qs, locale);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(PELVARO_PROGRAM), {u"--scale-rule"_qs, u"87"_qs, u"--output"_qs, path});
+    QVERIFY2(program.waitForFinished(30000), "the program did not end by itself");
+    QCOMPARE(program.exitCode(), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count("/MediaBox"), 1);
+    QVERIFY2(bytes.contains(mediaBox), bytes.mid(bytes.indexOf("/MediaBox"), 40).constData());
 }
 
 QTEST_GUILESS_MAIN(tst_commandLine)
