@@ -8,9 +8,10 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev libxcb1-dev libx11-dev libfontcon
 # What `make check` needs beyond the build: a real X server and window manager,
 # the accessibility bus and its Python client, the desktop-file and AppStream
 # validators, the Debian packaging tools with lintian and hardening-check
-# (devscripts), what checks the installed manual page and icons, and clang
-# for the fuzz targets.
-CHECK_PACKAGES := xvfb xauth openbox xdotool wmctrl xclip qt6-gtk-platformtheme x11-utils imagemagick dbus dbus-x11 \
+# (devscripts), what checks the installed manual page and icons, clang
+# for the fuzz targets, and poppler-utils to rasterise and read the printed
+# scale rule.
+CHECK_PACKAGES := poppler-utils xvfb xauth openbox xdotool wmctrl xclip qt6-gtk-platformtheme x11-utils imagemagick dbus dbus-x11 \
 	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file \
 	groff-base libxml2-utils clang libclang-rt-14-dev libqt6svg6 \
 	build-essential debhelper lintian devscripts binutils

@@ -4,8 +4,8 @@
 # Drives the real program under Xvfb and openbox with real key presses and
 # writes docs/<window>-1x.png and docs/<window>-2x.png for every window: the
 # empty frame, the four calculators with the README's worked examples, the
-# Common Scales menu, a failed check's message box, the About and the
-# Instructions window.
+# Common Scales menu, the print preview of a scale rule, a failed check's
+# message box, the About and the Instructions window.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -53,7 +53,7 @@ shoot() {
 # The frame with the menus it has open: the screen cut to all of them.
 shoot_menus() {
     local name=$1 id left=100000 top=100000 right=0 bottom=0 x y w h info extents el er et eb
-    for id in $(xdotool search --onlyvisible --class '^example\.kestrune\.Pelvaro$'); do
+    for id in $(xdotool search --onlyvisible --class '^Pelvaro$'); do
         info=$(xwininfo -id "$id")
         x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
         y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
@@ -80,7 +80,7 @@ run_at_scale() {
     desktop_start $((1024 * scale))x$((768 * scale))
     settle
     LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$scale desktop_spawn "$program"
-    timeout 30 xdotool search --sync --class '^example\.kestrune\.Pelvaro$' >/dev/null
+    timeout 30 xdotool search --sync --class '^Pelvaro$' >/dev/null
     settle
     shoot frame
 
@@ -100,6 +100,14 @@ run_at_scale() {
     keys Down Down Down Down
     shoot_menus common-scales
     keys Escape Escape
+
+    # Print Scale Rule… from the same menu: Qt's print preview of 1/87.
+    keys ctrl+a
+    type_text 87
+    keys Menu
+    keys s
+    shoot print-preview 'Print Scale Rule'
+    keys Escape
 
     # A failed check: Reset, then Compute with nothing typed.
     keys alt+e

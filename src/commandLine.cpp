@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "commandLine.h"
 
+#include "calc/scaleRule.h"
+#include "windows/scaleRuleFile.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -49,6 +54,10 @@ void describeOptions(QCommandLineParser& parser)
     // with status 1 on a bad argument.
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")});
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("scale-rule"),
+                      QStringLiteral("Writes a scale rule for 1/N to a PDF file."),
+                      QStringLiteral("N")});
+    parser.addOption({QStringLiteral("output"), QStringLiteral("The PDF file that --scale-rule writes."), QStringLiteral("file")});
     for (const QtOption& option : qtOptions)
         parser.addOption({QString::fromLatin1(option.name), QString::fromLatin1(option.description), QString::fromLatin1(option.valueName)});
 }
@@ -62,6 +71,24 @@ int refuse(const QString& why)
 int answer(const QString& text)
 {
     std::fputs(qPrintable(text), stdout);
+    return EXIT_SUCCESS;
+}
+
+// The rule's page as a PDF, on the offscreen platform: no display is needed.
+int writeRule(int argc, char* argv[], const QString& scale, const QString& output)
+{
+    const QLocale locale = QLocale::system();
+    const pelvaro::calc::NumberFormat format {locale.decimalPoint().toStdString(), locale.zeroDigit().toUcs4().value(0, U'0')};
+    const std::optional<double> n = pelvaro::calc::ruleScaleOfBox(scale.toStdString(), format);
+    if (!n)
+        return refuse(QStringLiteral("'%1' is not a scale above 0.").arg(scale));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QString why;
+    if (!pelvaro::writeScaleRule(output, *n, format, locale, &why)) {
+        std::fputs(qPrintable(QStringLiteral("pelvaro: cannot write '%1': %2\n").arg(output, why)), stderr);
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }
 
@@ -84,5 +111,10 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
         return answer(parser.helpText().replace(QStringLiteral("<executable_name>"), arguments.value(0)));
     if (parser.isSet(QStringLiteral("version")))
         return answer(QStringLiteral("pelvaro %1\n").arg(QCoreApplication::applicationVersion()));
+    const bool rule = parser.isSet(QStringLiteral("scale-rule"));
+    if (rule != parser.isSet(QStringLiteral("output")))
+        return refuse(QStringLiteral("--scale-rule and --output go together."));
+    if (rule)
+        return writeRule(argc, argv, parser.value(QStringLiteral("scale-rule")), parser.value(QStringLiteral("output")));
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include "messageBox.h"
 #include "pictures.h"
+#include "printScaleRule.h"
 #include "textBox.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ void CalculatorWindow::wire(const Wiring& wiring)
         m_results[1]->describe(QStringLiteral("Result in the smaller unit"), true);
     } else {
         m_results.front()->describe(QStringLiteral("Scale answer"), false);
+        offerPrintScaleRule(m_results.front(), context().format);
     }
 
     imgKestrune->setIcon(makerLogo());

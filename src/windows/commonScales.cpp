@@ -2,6 +2,7 @@
 #include "commonScales.h"
 
 #include "calc/namedScales.h"
+#include "printScaleRule.h"
 #include "textBox.h"
 
 #include <QMenu>
@@ -43,6 +44,7 @@ void offerCommonScales(TextBox* box, const calc::NumberFormat& format)
     box->setMenuExtension([box, format](QMenu* menu) {
         QAction* first = menu->actions().value(0);
         menu->insertMenu(first, commonScalesMenu(box, format, menu));
+        menu->insertAction(first, printScaleRuleItem(box, format, menu));
         menu->insertSeparator(first);
     });
 }

@@ -198,9 +198,10 @@ void tst_vocabulary::common_scales_on_exactly_the_scale_boxes()
         QVERIFY(std::ranges::none_of(actions, [](const QAction* a) { return a->menu() != nullptr; }));
         return;
     }
-    // The submenu first, then a separator and Qt's own items.
-    QCOMPARE(textsOf(actions.mid(2)), own);
-    QVERIFY(actions.at(1)->isSeparator());
+    // The submenu first, the rule's item, then a separator and Qt's own items.
+    QCOMPARE(textsOf(actions.mid(3)), own);
+    QCOMPARE(actions.at(1)->text(), u"Print &Scale Rule\u2026"_qs);
+    QVERIFY(actions.at(2)->isSeparator());
     QMenu* scales = actions.at(0)->menu();
     QVERIFY(scales);
     QCOMPARE(actions.at(0)->text(), u"Co&mmon Scales"_qs);
@@ -365,7 +366,7 @@ void tst_vocabulary::readouts_follow_each_result()
     const auto verifyCopyItems = [&](bool available) {
         for (const QLabel* line : lines) {
             if (scale) {
-                QCOMPARE(textsOf(line->actions()), (QStringList {u"&Copy"_qs, u"Select &All"_qs}));
+                QCOMPARE(textsOf(line->actions()), (QStringList {u"&Copy"_qs, u"Select &All"_qs, u"--"_qs, u"Print &Scale Rule\u2026"_qs}));
                 continue;
             }
             QCOMPARE(textsOf(line->actions()),

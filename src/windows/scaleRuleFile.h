@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// The scale rule's page written as a PDF file, for the command line.
+#pragma once
+
+#include "calc/numbers.h"
+
+#include <QString>
+
+class QLocale;
+
+namespace pelvaro {
+
+// Writes the page for 1/`n` to `path` whole, or leaves nothing there;
+// why it could not, in `why`.
+[[nodiscard]] bool writeScaleRule(const QString& path, double n, const calc::NumberFormat& format, const QLocale& locale,
+                                  QString* why);
+
+} // namespace pelvaro
