@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QLocale>
 #include <QStringList>
 
@@ -82,13 +83,21 @@ int writeRule(int argc, char* argv[], const QString& scale, const QString& outpu
     const std::optional<double> n = pelvaro::calc::ruleScaleOfBox(scale.toStdString(), format);
     if (!n)
         return refuse(QStringLiteral("'%1' is not a scale above 0.").arg(scale));
+    const auto cannotWrite = [&output](const QString& why) {
+        std::fputs(qPrintable(QStringLiteral("pelvaro: cannot write '%1': %2\n").arg(output, why)), stderr);
+        return EXIT_FAILURE;
+    };
+    // A temporary file beside the target, renamed only once all is written;
+    // opened before Qt starts, so that a file it cannot write is the one
+    // line said.
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly))
+        return cannotWrite(file.errorString());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QString why;
-    if (!pelvaro::writeScaleRule(output, *n, format, locale, &why)) {
-        std::fputs(qPrintable(QStringLiteral("pelvaro: cannot write '%1': %2\n").arg(output, why)), stderr);
-        return EXIT_FAILURE;
-    }
+    if (!pelvaro::writeScaleRule(&file, *n, format, locale, &why))
+        return cannotWrite(why);
     return EXIT_SUCCESS;
 }
 

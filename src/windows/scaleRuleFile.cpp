@@ -16,27 +16,21 @@ constexpr int pdfResolution = 1200;
 
 } // namespace
 
-bool writeScaleRule(const QString& path, double n, const calc::NumberFormat& format, const QLocale& locale, QString* why)
+bool writeScaleRule(QSaveFile* file, double n, const calc::NumberFormat& format, const QLocale& locale, QString* why)
 {
-    // A temporary file beside the target, renamed only once all is written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *why = file.errorString();
-        return false;
-    }
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(file);
         pdf.setResolution(pdfResolution);
         pdf.setCreator(QStringLiteral("Pelvaro"));
         setUpRulePage(&pdf, rulePageSize(locale));
         if (!paintScaleRule(&pdf, n, format)) {
             *why = QStringLiteral("the page could not be drawn");
-            file.cancelWriting();
+            file->cancelWriting();
             return false;
         }
     }
-    if (!file.commit()) {
-        *why = file.errorString();
+    if (!file->commit()) {
+        *why = file->errorString();
         return false;
     }
     return true;

@@ -7,12 +7,13 @@
 #include <QString>
 
 class QLocale;
+class QSaveFile;
 
 namespace pelvaro {
 
-// Writes the page for 1/`n` to `path` whole, or leaves nothing there;
-// why it could not, in `why`.
-[[nodiscard]] bool writeScaleRule(const QString& path, double n, const calc::NumberFormat& format, const QLocale& locale,
+// Writes the page for 1/`n` into `file` (open for writing) and commits it
+// whole, or leaves nothing there; why it could not, in `why`.
+[[nodiscard]] bool writeScaleRule(QSaveFile* file, double n, const calc::NumberFormat& format, const QLocale& locale,
                                   QString* why);
 
 } // namespace pelvaro
