@@ -128,10 +128,11 @@ Verdict computeScale(const ScaleEntries& e, const NumberFormat& format)
     if (!std::isfinite(ratio))
         return incomputable(message::tooLarge, Control::ModelSize);
 
+    // The answer's readouts judge the N it shows, not the one behind it.
     const std::string text = numberText(ratio, format);
     if (modelLarger)
-        return ScaleResult {text + localDigits("/1", format), exact, RatioForm::NToOne};
-    return ScaleResult {localDigits("1/", format) + text, exact, RatioForm::OneToN};
+        return ScaleResult {text + localDigits("/1", format), ratio, RatioForm::NToOne};
+    return ScaleResult {localDigits("1/", format) + text, ratio, RatioForm::OneToN};
 }
 
 Verdict computeConversion(const ConversionEntries& e, const NumberFormat& format)

@@ -67,9 +67,9 @@ enum class RatioForm { OneToN, NToOne };
 
 inline constexpr std::string_view noCommonScaleNear = "No common scale is near";
 
-// The named scale nearest a computed ratio, for the Scale answer's tool-tip.
-// `ratio` is the N of the answer as computed, before rounding, so the text
-// does not depend on the whole-number choice. For 1/N and a listed 1/n the
+// The named scale nearest a ratio, for the Scale answer's tool-tip. `ratio`
+// is the N the answer shows, rounded as shown, so that a "1/87" answer is
+// never said to be off 1/87. For 1/N and a listed 1/n the
 // difference is |n − N| ÷ N, shown as a percentage to two decimals, and
 // "smaller" where N > n; the nearest n has the least difference, a tie going
 // to the smaller n. Up to 0.05 % as shown it reads "Exactly 1/72 aircraft,

@@ -54,7 +54,7 @@ struct ResultReadouts {
 
 [[nodiscard]] ResultReadouts readoutsOf(const LengthResult& result, const NumberFormat& format);
 
-// The Scale answer's: its nearest named scale, from the ratio as computed.
+// The Scale answer's: its nearest named scale, from the ratio as shown.
 [[nodiscard]] std::string readoutOf(const ScaleResult& result, const NumberFormat& format);
 
 } // namespace pelvaro::calc

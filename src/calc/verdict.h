@@ -81,8 +81,8 @@ struct LengthResult {
     bool operator==(const LengthResult&) const = default;
 };
 
-// The Scale window's answer, such as "1/72" or "2.5/1", and its N as
-// computed, before rounding, for the nearest named scale.
+// The Scale window's answer, such as "1/72" or "2.5/1", and its N as the
+// answer shows it, rounded, for the nearest named scale.
 struct ScaleResult {
     std::string answer;
     double ratio = 1.0;

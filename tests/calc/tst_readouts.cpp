@@ -332,9 +332,15 @@ void tst_readouts::results_carry_their_readouts_data()
     QTest::newRow("conversion, 1/48 to 1/72, comma") << "conversion" << "1 2 48 72" << true << "0,67 feet | 8 inches" << "203,2 mm, 8 in|Reduce to 66,67%";
     QTest::newRow("conversion, scale 0 to 1/48") << "conversion" << "10 0 0 48" << false << "0 meters | 0 centimeters" << "0 mm, 0 in|Reduce to 0%";
     QTest::newRow("conversion, negative scale") << "conversion" << "10 0 -72 48" << false << "-15 meters | -1500 centimeters" << "-15000 mm, -49 ft 2 35/64 in";
-    // The nearest scale reads the ratio before the whole-number rounding.
+    // The nearest scale reads the ratio the answer shows, rounded.
     QTest::newRow("scale 1/90") << "scale" << "20 1 18 0 1" << false << "1/90" << "Nearest common scale: 1/87 HO, 3.33% smaller";
-    QTest::newRow("scale 1/89.6 rounded to 1/90") << "scale" << "25 1 22.4 0 1" << false << "1/90" << "Nearest common scale: 1/87 HO, 2.9% smaller";
+    QTest::newRow("scale 1/89.6 rounded to 1/90") << "scale" << "25 1 22.4 0 1" << false << "1/90" << "Nearest common scale: 1/87 HO, 3.33% smaller";
+    QTest::newRow("scale 1/86.6 rounded to 1/87") << "scale" << "1 1 86.6 1 1" << false << "1/87" << "Exactly 1/87 HO";
+    QTest::newRow("scale 1/90.4 rounded to 1/90") << "scale" << "1 1 90.4 1 1" << false << "1/90" << "Nearest common scale: 1/87 HO, 3.33% smaller";
+    QTest::newRow("scale 1/86.6 to two places") << "scale" << "1 1 86.6 1 0" << false << "1/86.6" << "Nearest common scale: 1/87 HO, 0.46% larger";
+    QTest::newRow("scale 1/72.036 shown as 1/72.04") << "scale" << "1 1 72.036 1 0" << false << "1/72.04" << "Nearest common scale: 1/72 aircraft, armour, figures, 0.06% smaller";
+    QTest::newRow("scale 72.4/1 rounded to 72/1") << "scale" << "72.4 1 1 1 1" << false << "72/1" << "No common scale is near";
+    QTest::newRow("scale 2.345/1 to two places") << "scale" << "2.345 1 1 1 0" << false << "2.34/1" << "No common scale is near";
     QTest::newRow("scale 1/76.2, comma") << "scale" << "1 1 0,762 0 0" << true << "1/76,2" << "Exactly 1/76,2 OO";
     QTest::newRow("scale 72/1") << "scale" << "72 0 1 0 1" << false << "72/1" << "No common scale is near";
     QTest::newRow("scale 1/1") << "scale" << "1 0 1 0 1" << false << "1/1" << "No common scale is near";
@@ -371,6 +377,10 @@ void tst_readouts::results_carry_their_readouts()
     if (const auto* answer = std::get_if<ScaleResult>(&verdict)) {
         QCOMPARE(q(answer->answer), shown);
         QCOMPARE(q(readoutOf(*answer, format)), readouts);
+        // What the readouts judge is the N on the answer, on either side.
+        const qsizetype slash = shown.indexOf(u'/');
+        const QString n = answer->form == RatioForm::NToOne ? shown.left(slash) : shown.mid(slash + 1);
+        QCOMPARE(std::optional<double>(answer->ratio), parseNumber(n.toStdString(), format));
         return;
     }
     QVERIFY(std::holds_alternative<LengthResult>(verdict));

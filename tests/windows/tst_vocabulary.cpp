@@ -312,9 +312,9 @@ void tst_vocabulary::readouts_follow_each_result_data()
         << u"203,2 mm, 8 in\nReduce to 66,67%"_qs << u"203,2 mm"_qs << u"8 in"_qs;
     QTest::newRow("Scale, 1/90") << u"frmScale"_qs << false << QList<Step> {{u"txtModelSize"_qs, u"20"_qs}, {u"optModelInput(1)"_qs, {}}, {u"txtSubjectSize"_qs, u"18"_qs}}
         << u"Nearest common scale: 1/87 HO, 3.33% smaller"_qs << QString() << QString();
-    // The answer reads 1/76, rounded; its nearest scale is read unrounded.
+    // The answer reads 1/76, rounded; its nearest scale is judged on that.
     QTest::newRow("Scale, 1/76.2 shown whole, comma") << u"frmScale"_qs << true << QList<Step> {{u"txtModelSize"_qs, u"1"_qs}, {u"optModelInput(1)"_qs, {}}, {u"txtSubjectSize"_qs, u"0,762"_qs}}
-        << u"Exactly 1/76,2 OO"_qs << QString() << QString();
+        << u"Nearest common scale: 1/76,2 OO, 0,26% larger"_qs << QString() << QString();
     QTest::newRow("Scale, 72/1") << u"frmScale"_qs << false << QList<Step> {{u"txtModelSize"_qs, u"72"_qs}, {u"txtSubjectSize"_qs, u"1"_qs}}
         << u"No common scale is near"_qs << QString() << QString();
 }
