@@ -15,6 +15,21 @@ constexpr long long sixtyFourthsPerInch = 64;
 constexpr long long inchesPerFootWhole = 12;
 // A count with more digits than this has no 15-digit text that resolves it.
 constexpr double countLimit = 1e15;
+// Below this a count's 15-digit text still shows two places past its unit,
+// so a half as written decides it; from here that text has dropped digits
+// the length has (1E+14 cm is 3280839895013 ft 1.48 in, written ...1.5), and
+// the count rounds from the length itself.
+constexpr double asWrittenLimit = 1e13;
+
+// The nearest whole count of a length of at least 0, halves to even.
+double wholeCount(double units)
+{
+    if (units < asWrittenLimit)
+        return roundHalfEven(units, 0);
+    const double below = std::floor(units);
+    const double rest = units - below;
+    return rest > 0.5 || (rest == 0.5 && std::fmod(below, 2.0) != 0.0) ? below + 1.0 : below;
+}
 
 // value × factor, rounded by `round`, as text, also where the product or its
 // rounding lies beyond the doubles: then the product is written from
@@ -80,7 +95,7 @@ std::string feetAndInchesText(double working, UnitFamily family, const NumberFor
         return "0 in";
     const std::string sign = working < 0.0 ? "-" : "";
 
-    const double sixtyFourths = roundHalfEven(inches * static_cast<double>(sixtyFourthsPerInch), 0);
+    const double sixtyFourths = wholeCount(inches * static_cast<double>(sixtyFourthsPerInch));
     if (sixtyFourths < countLimit) {
         if (sixtyFourths == 0.0)
             return "less than 1/64 in";
@@ -89,12 +104,12 @@ std::string feetAndInchesText(double working, UnitFamily family, const NumberFor
         const long long rest = count % perFoot;
         return sign + feetInchesFraction(count / perFoot, rest / sixtyFourthsPerInch, rest % sixtyFourthsPerInch);
     }
-    const double wholeInches = roundHalfEven(inches, 0);
+    const double wholeInches = wholeCount(inches);
     if (wholeInches < countLimit) {
         const auto count = static_cast<long long>(wholeInches);
         return sign + feetInchesFraction(count / inchesPerFootWhole, count % inchesPerFootWhole, 0);
     }
-    return sign + numberText(roundHalfEven(inches / inchesPerFoot, 0), format) + " ft";
+    return sign + numberText(wholeCount(inches / inchesPerFoot), format) + " ft";
 }
 
 std::string lengthReadouts(double working, UnitFamily family, const NumberFormat& format)

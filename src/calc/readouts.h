@@ -25,11 +25,13 @@ inline constexpr double millimetersPerInch = 25.4; // 10 × 2.54, by definition
 
 // "3 ft 3 3/8 in", "5 15/32 in", "2 ft", "1 ft 1/2 in": the nearest 1/64
 // inch, halves of a 64th to the even 64th (decided on the value as written,
-// like every rounding here), reduced, carried into the foot (11.999 inches
-// read "1 ft"). "less than 1/64 in" for a length that rounds to no 64th but
-// is not zero, whatever its sign; "0 in" for zero. The text never shows more
-// than 15 significant digits of the length: from 10^15 64ths the fraction is
-// left out ("1302083333333 ft 4 in"), from 10^15 inches the inches too
+// like every rounding here, up to 10^13 64ths, where that text still shows
+// the 64ths to two more places; beyond, the count rounds from the length
+// itself), reduced, carried into the foot (11.999 inches read "1 ft"). "less
+// than 1/64 in" for a length that rounds to no 64th but is not zero,
+// whatever its sign; "0 in" for zero. The text never shows more than 15
+// significant digits of the length: from 10^15 64ths the fraction is left
+// out ("1302083333333 ft 4 in"), from 10^15 inches the inches too
 // ("3.28083989501312E+20 ft"). A negative length reads with a leading minus.
 [[nodiscard]] std::string feetAndInchesText(double working, UnitFamily family, const NumberFormat& format);
 

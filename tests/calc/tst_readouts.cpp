@@ -185,6 +185,15 @@ void tst_readouts::length_readouts_data()
     QTest::newRow("last whole inches") << 999999999999999.0 << true << false << "2.54E+16 mm"
                                        << "83333333333333 ft 3 in";
     QTest::newRow("feet only") << 1e15 << true << false << "2.54E+16 mm" << "83333333333333 ft";
+    // From 10^13 64ths the count rounds from the length, not from its 15
+    // digits: 20000000000001.46 64ths, written ...01.5, is not a half.
+    QTest::newRow("64ths rounded once from 2E+13 of them") << 20000000000001.4609375 / 64 << true << false
+                                                         << "7937500000000.58 mm" << "26041666666 ft 8 1/64 in";
+    QTest::newRow("a half 64th from 2E+13 of them to even") << 20000000000002.5 / 64 << true << false
+                                                          << "7937500000000.99 mm" << "26041666666 ft 8 1/32 in";
+    QTest::newRow("whole inches rounded once") << 20000000000001.4609375 << true << false << "508000000000037 mm"
+                                               << "1666666666666 ft 9 in";
+    QTest::newRow("1E+14 cm, 1.48 in over the feet") << 1e14 << false << false << "1E+15 mm" << "3280839895013 ft 1 in";
     QTest::newRow("1E+20 meters") << workingLength(1e20, LengthUnit::Meters) << false << false << "1E+23 mm"
                                   << "3.28083989501312E+20 ft";
     QTest::newRow("1E+20 meters, comma") << workingLength(1e20, LengthUnit::Meters) << false << true << "1E+23 mm"
@@ -332,6 +341,7 @@ void tst_readouts::results_carry_their_readouts_data()
     QTest::newRow("conversion, 1/48 to 1/72, comma") << "conversion" << "1 2 48 72" << true << "0,67 feet | 8 inches" << "203,2 mm, 8 in|Reduce to 66,67%";
     QTest::newRow("conversion, scale 0 to 1/48") << "conversion" << "10 0 0 48" << false << "0 meters | 0 centimeters" << "0 mm, 0 in|Reduce to 0%";
     QTest::newRow("conversion, negative scale") << "conversion" << "10 0 -72 48" << false << "-15 meters | -1500 centimeters" << "-15000 mm, -49 ft 2 35/64 in";
+    QTest::newRow("subject, 1E+14 cm at 1/1") << "subject" << "1E+14 1 1" << false << "1000000000000 meters | 100000000000000 centimeters" << "1E+15 mm, 3280839895013 ft 1 in";
     // The nearest scale reads the ratio the answer shows, rounded.
     QTest::newRow("scale 1/90") << "scale" << "20 1 18 0 1" << false << "1/90" << "Nearest common scale: 1/87 HO, 3.33% smaller";
     QTest::newRow("scale 1/89.6 rounded to 1/90") << "scale" << "25 1 22.4 0 1" << false << "1/90" << "Nearest common scale: 1/87 HO, 3.33% smaller";
