@@ -25,7 +25,7 @@ std::string namesAt(double n)
 
 std::string scaleMenuText(const NamedScale& scale, const NumberFormat& format)
 {
-    return "1/" + scaleBoxText(scale, format) + "  " + std::string(scale.name);
+    return localDigits("1/", format) + scaleBoxText(scale, format) + "  " + localDigits(scale.name, format);
 }
 
 std::string scaleBoxText(const NamedScale& scale, const NumberFormat& format) { return numberText(scale.n, format); }
@@ -46,7 +46,7 @@ std::string nearestScaleText(double ratio, RatioForm form, const NumberFormat& f
     const double percent = roundHalfEven(std::fabs(nearest->n - ratio) / ratio * 100.0, 2);
     if (!(percent <= nearPercent))
         return std::string(noCommonScaleNear);
-    const std::string scale = "1/" + scaleBoxText(*nearest, format) + " " + namesAt(nearest->n);
+    const std::string scale = localDigits("1/", format) + scaleBoxText(*nearest, format) + " " + localDigits(namesAt(nearest->n), format);
     if (percent <= exactlyPercent)
         return "Exactly " + scale;
     return "Nearest common scale: " + scale + ", " + numberText(percent, format) + "%"

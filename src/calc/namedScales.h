@@ -56,7 +56,7 @@ inline constexpr std::array<NamedScaleSection, 2> namedScaleSections {{
     {"Kits and figures", kitScales},
 }};
 
-// "1/76.2  OO", the number in the user's format.
+// "1/76.2  OO", its digits and separator in the user's format.
 [[nodiscard]] std::string scaleMenuText(const NamedScale& scale, const NumberFormat& format);
 
 // What choosing the item puts into a 1/N scale box: "76.2", or "76,2".
@@ -76,7 +76,8 @@ inline constexpr std::string_view noCommonScaleNear = "No common scale is near";
 // armour, figures"; up to 10 % "Nearest common scale: 1/87 HO, 3.33% smaller";
 // beyond that, for an N/1 form, and for a ratio that is not a positive finite
 // number, `noCommonScaleNear`. Items sharing an n are joined by " and ", in
-// menu order: "1/48 O (American) and aircraft".
+// menu order: "1/48 O (American) and aircraft". Every digit of the text,
+// those of the names too, is in the format's digits.
 [[nodiscard]] std::string nearestScaleText(double ratio, RatioForm form, const NumberFormat& format);
 
 } // namespace pelvaro::calc

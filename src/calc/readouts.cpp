@@ -31,10 +31,13 @@ double wholeCount(double units)
     return rest > 0.5 || (rest == 0.5 && std::fmod(below, 2.0) != 0.0) ? below + 1.0 : below;
 }
 
+std::string countText(long long count, const NumberFormat& format) { return localDigits(std::to_string(count), format); }
+
 // value × factor, rounded by `round`, as text, also where the product or its
 // rounding lies beyond the doubles: then the product is written from
 // (value ÷ 1000) × factor with the exponent raised by 3. Such a product is
-// far above 1e15, so its thousandth is written with an exponent too.
+// far above 1e15, so its thousandth is written with an exponent too, in
+// ASCII digits for reading the exponent back.
 template <typename Round>
 std::string productText(double value, double factor, Round round, const NumberFormat& format)
 {
@@ -43,31 +46,31 @@ std::string productText(double value, double factor, Round round, const NumberFo
         return numberText(rounded, format);
 
     constexpr int shift = 3;
-    std::string text = numberText(value / 1000.0 * factor, format);
+    std::string text = numberText(value / 1000.0 * factor, NumberFormat {format.decimalSeparator, U'0'});
     const auto e = text.find("E+");
     int exponent = 0;
     if (e == std::string::npos || std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent).ec != std::errc())
         return {};
-    return text.replace(e + 2, std::string::npos, std::to_string(exponent + shift));
+    return localDigits(text.replace(e + 2, std::string::npos, std::to_string(exponent + shift)), format);
 }
 
 // "3 ft 3 3/8 in", "2 ft", "1/64 in": what a whole count of 64ths shows.
-std::string feetInchesFraction(long long feet, long long inches, long long sixtyFourths)
+std::string feetInchesFraction(long long feet, long long inches, long long sixtyFourths, const NumberFormat& format)
 {
     std::string text;
     if (feet > 0)
-        text = std::to_string(feet) + " ft";
+        text = countText(feet, format) + " ft";
     if (inches == 0 && sixtyFourths == 0)
         return text;
     if (!text.empty())
         text += ' ';
     if (inches > 0)
-        text += std::to_string(inches);
+        text += countText(inches, format);
     if (sixtyFourths > 0) {
         const long long divisor = std::gcd(sixtyFourths, sixtyFourthsPerInch);
         if (inches > 0)
             text += ' ';
-        text += std::to_string(sixtyFourths / divisor) + "/" + std::to_string(sixtyFourthsPerInch / divisor);
+        text += countText(sixtyFourths / divisor, format) + "/" + countText(sixtyFourthsPerInch / divisor, format);
     }
     return text + " in";
 }
@@ -92,22 +95,22 @@ std::string feetAndInchesText(double working, UnitFamily family, const NumberFor
     // already in inches, and scaling by 64 is exact.
     const double inches = std::fabs(family == UnitFamily::Metric ? working / centimetersPerInch : working);
     if (inches == 0.0)
-        return "0 in";
+        return localDigits("0 in", format);
     const std::string sign = working < 0.0 ? "-" : "";
 
     const double sixtyFourths = wholeCount(inches * static_cast<double>(sixtyFourthsPerInch));
     if (sixtyFourths < countLimit) {
         if (sixtyFourths == 0.0)
-            return "less than 1/64 in";
+            return localDigits("less than 1/64 in", format);
         const auto count = static_cast<long long>(sixtyFourths);
         const long long perFoot = inchesPerFootWhole * sixtyFourthsPerInch;
         const long long rest = count % perFoot;
-        return sign + feetInchesFraction(count / perFoot, rest / sixtyFourthsPerInch, rest % sixtyFourthsPerInch);
+        return sign + feetInchesFraction(count / perFoot, rest / sixtyFourthsPerInch, rest % sixtyFourthsPerInch, format);
     }
     const double wholeInches = wholeCount(inches);
     if (wholeInches < countLimit) {
         const auto count = static_cast<long long>(wholeInches);
-        return sign + feetInchesFraction(count / inchesPerFootWhole, count % inchesPerFootWhole, 0);
+        return sign + feetInchesFraction(count / inchesPerFootWhole, count % inchesPerFootWhole, 0, format);
     }
     return sign + numberText(wholeCount(inches / inchesPerFoot), format) + " ft";
 }
@@ -129,7 +132,7 @@ std::string enlargementText(double currentScale, double desiredScale, const Numb
     const auto round = [](double percent) { return roundHalfEven(percent, 2); };
     const double percent = round(factor * 100.0);
     if (percent == 100.0)
-        return "Same size (100%)";
+        return "Same size (" + numberText(percent, format) + "%)";
     const std::string number = productText(factor, 100.0, round, format);
     if (number.empty())
         return {};

@@ -33,6 +33,7 @@ inline constexpr double millimetersPerInch = 25.4; // 10 × 2.54, by definition
 // significant digits of the length: from 10^15 64ths the fraction is left
 // out ("1302083333333 ft 4 in"), from 10^15 inches the inches too
 // ("3.28083989501312E+20 ft"). A negative length reads with a leading minus.
+// Every number in the format's digits.
 [[nodiscard]] std::string feetAndInchesText(double working, UnitFamily family, const NumberFormat& format);
 
 // Both, as the tool-tip and the accessible description give them:

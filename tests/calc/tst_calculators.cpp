@@ -289,19 +289,6 @@ void tst_calculators::results_use_the_decimal_separator_given()
     QCOMPARE(describe(computeConversion(conversion, german)), QStringLiteral("0,1 meters | 10,16 centimeters"));
 }
 
-
-
-namespace {
-
-// As the frame reads the user's locale.
-NumberFormat formatOf(const QString& name)
-{
-    const QLocale locale(name);
-    return {locale.decimalPoint().toStdString(), locale.zeroDigit().toUcs4().value(0, U'0')};
-}
-
-} // namespace
-
 void tst_calculators::a_locale_with_its_own_digits_data()
 {
     QTest::addColumn<QString>("locale");

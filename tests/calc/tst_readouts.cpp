@@ -21,6 +21,19 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double largest = std::numeric_limits<double>::max();
 
+// An English readout as ar_EG writes it, by hand rather than by the rules'
+// own writer: Arabic-Indic digits, the Arabic decimal separator.
+QString inArabic(QString text)
+{
+    for (QChar& c : text) {
+        if (c >= u'0' && c <= u'9')
+            c = QChar(0x0660 + (c.unicode() - u'0'));
+        else if (c == u'.')
+            c = QChar(0x066B);
+    }
+    return text;
+}
+
 } // namespace
 
 class tst_readouts final : public QObject {
@@ -39,6 +52,8 @@ private slots:
     void enlargement_of_a_conversion();
     void results_carry_their_readouts_data();
     void results_carry_their_readouts();
+    void every_readout_in_the_locales_own_digits_data();
+    void every_readout_in_the_locales_own_digits();
 };
 
 void tst_readouts::named_scales_come_in_two_titled_sections()
@@ -399,6 +414,78 @@ void tst_readouts::results_carry_their_readouts()
     const ResultReadouts r = readoutsOf(result, format);
     QCOMPARE(q(r.lengths), q(r.millimeters + ", " + r.feetAndInches));
     QCOMPARE(q(r.enlargement.empty() ? r.lengths : r.lengths + "|" + r.enlargement), readouts);
+}
+
+void tst_readouts::every_readout_in_the_locales_own_digits_data()
+{
+    // kind: millimeters or feetAndInches of a working length in cm or in,
+    // enlargement from `first` to `second`, nearest scale to `first`, the
+    // menu item at `first`, or the Scale answer's readout for a model of 1 cm
+    // and a subject of `first` cm with whole-number rounding.
+    addColumns<QString, double, double, QString>({"kind", "first", "second", "english"});
+
+    QTest::newRow("millimeters") << "mm cm" << 1000.0 / 72 << 0.0 << "138.89 mm";
+    QTest::newRow("millimeters below 1 mm") << "mm cm" << 1.234e-9 << 0.0 << "1.23E-08 mm";
+    QTest::newRow("millimeters beyond the doubles") << "mm cm" << largest << 0.0 << "1.79769313486232E+309 mm";
+    QTest::newRow("feet, inches and a fraction") << "ft cm" << 1500.0 << 0.0 << "49 ft 2 35/64 in";
+    QTest::newRow("a fraction alone") << "ft in" << 1.0 / 64 << 0.0 << "1/64 in";
+    QTest::newRow("less than a 64th") << "ft in" << 0.001 << 0.0 << "less than 1/64 in";
+    QTest::newRow("zero inches") << "ft in" << 0.0 << 0.0 << "0 in";
+    QTest::newRow("negative feet and inches") << "ft cm" << -100.0 << 0.0 << "-3 ft 3 3/8 in";
+    QTest::newRow("whole inches") << "ft in" << 15625000000000.0 << 0.0 << "1302083333333 ft 4 in";
+    QTest::newRow("feet only") << "ft cm" << workingLength(1e20, LengthUnit::Meters) << 0.0 << "3.28083989501312E+20 ft";
+    QTest::newRow("both lengths") << "both in" << 5.5 << 0.0 << "139.7 mm, 5 1/2 in";
+    QTest::newRow("enlarge") << "enlargement" << 72.0 << 48.0 << "Enlarge to 150%";
+    QTest::newRow("reduce") << "enlargement" << 48.0 << 72.0 << "Reduce to 66.67%";
+    QTest::newRow("same size") << "enlargement" << 72.0 << 72.0 << "Same size (100%)";
+    QTest::newRow("enlargement beyond the doubles") << "enlargement" << 1e307 << 0.1 << "Enlarge to 1E+310%";
+    QTest::newRow("nearest scale") << "nearest" << 80.0 << 0.0 << "Nearest common scale: 1/76.2 OO, 4.75% smaller";
+    QTest::newRow("exactly a scale") << "nearest" << 87.0 << 0.0 << "Exactly 1/87 HO";
+    QTest::newRow("a name with a digit") << "nearest" << 33.0 << 0.0
+                                         << "Nearest common scale: 1/32 Gauge 1 and aircraft, cars, 3.03% smaller";
+    QTest::newRow("no scale near") << "nearest" << 1000.0 << 0.0 << "No common scale is near";
+    QTest::newRow("menu item") << "menu" << 76.2 << 0.0 << "1/76.2  OO";
+    QTest::newRow("menu item with a digit in its name") << "menu" << 32.0 << 0.0 << "1/32  Gauge 1";
+    QTest::newRow("Scale answer 1/86.6 shown 1/87") << "scale" << 86.6 << 0.0 << "Exactly 1/87 HO";
+    QTest::newRow("Scale answer 1/90.4 shown 1/90") << "scale" << 90.4 << 0.0
+                                                   << "Nearest common scale: 1/87 HO, 3.33% smaller";
+}
+
+void tst_readouts::every_readout_in_the_locales_own_digits()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QFETCH(QString, english);
+
+    const NumberFormat arabic = formatOf(QStringLiteral("ar_EG"));
+    QCOMPARE(q(numberText(12.5, arabic)), u"\u0661\u0662\u066b\u0665"_qs); // the locale as this table assumes it
+    const UnitFamily family = kind.endsWith(u" in") ? UnitFamily::Imperial : UnitFamily::Metric;
+    QString text;
+    if (kind.startsWith(u"mm"))
+        text = q(millimeterText(first, family, arabic));
+    else if (kind.startsWith(u"ft"))
+        text = q(feetAndInchesText(first, family, arabic));
+    else if (kind.startsWith(u"both"))
+        text = q(lengthReadouts(first, family, arabic));
+    else if (kind == u"enlargement")
+        text = q(enlargementText(first, second, arabic));
+    else if (kind == u"nearest")
+        text = q(nearestScaleText(first, RatioForm::OneToN, arabic));
+    else if (kind == u"scale") {
+        const Verdict verdict = computeScale({"1", LengthUnit::Centimeters, std::to_string(first), LengthUnit::Centimeters, true}, pelvaro::test::english);
+        QVERIFY(std::holds_alternative<ScaleResult>(verdict));
+        text = q(readoutOf(std::get<ScaleResult>(verdict), arabic));
+    } else {
+        const NamedScale* item = nullptr;
+        for (const NamedScaleSection& section : namedScaleSections)
+            for (const NamedScale& scale : section.items)
+                if (scale.n == first && item == nullptr)
+                    item = &scale;
+        QVERIFY(item != nullptr);
+        text = q(scaleMenuText(*item, arabic));
+    }
+    QCOMPARE(text, inArabic(english));
 }
 
 QTEST_APPLESS_MAIN(tst_readouts)
