@@ -94,7 +94,7 @@ std::string feetAndInchesText(double working, UnitFamily family, const NumberFor
     // Division by 2.54 as the result lines divide; an imperial length is
     // already in inches, and scaling by 64 is exact.
     const double inches = std::fabs(family == UnitFamily::Metric ? working / centimetersPerInch : working);
-    if (inches == 0.0)
+    if (working == 0.0)
         return localDigits("0 in", format);
     const std::string sign = working < 0.0 ? "-" : "";
 

@@ -431,6 +431,9 @@ void tst_readouts::every_readout_in_the_locales_own_digits_data()
     QTest::newRow("a fraction alone") << "ft in" << 1.0 / 64 << 0.0 << "1/64 in";
     QTest::newRow("less than a 64th") << "ft in" << 0.001 << 0.0 << "less than 1/64 in";
     QTest::newRow("zero inches") << "ft in" << 0.0 << 0.0 << "0 in";
+    // Its inches underflow to zero, but the length is not zero.
+    QTest::newRow("the least double in centimeters") << "ft cm" << std::numeric_limits<double>::denorm_min() << 0.0
+                                                     << "less than 1/64 in";
     QTest::newRow("negative feet and inches") << "ft cm" << -100.0 << 0.0 << "-3 ft 3 3/8 in";
     QTest::newRow("whole inches") << "ft in" << 15625000000000.0 << 0.0 << "1302083333333 ft 4 in";
     QTest::newRow("feet only") << "ft cm" << workingLength(1e20, LengthUnit::Meters) << 0.0 << "3.28083989501312E+20 ft";
