@@ -10,7 +10,7 @@ root=$(cd "$here/../.." && pwd)
 out=$build/coverage
 rm -rf "$out"
 mkdir -p "$out"
-targets="numbers model subject scale conversion"
+targets="numbers model subject scale conversion readouts nearest"
 objects=""
 first=""
 for t in $targets; do

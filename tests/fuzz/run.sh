@@ -10,7 +10,7 @@ build=$1 runs=$2 jobs=$3
 here=$(cd "$(dirname "$0")" && pwd)
 out=$build/fuzz-run
 mkdir -p "$out/artifacts" "$out/logs"
-targets="numbers model subject scale conversion"
+targets="numbers model subject scale conversion readouts nearest"
 
 for t in $targets; do mkdir -p "$out/corpus/$t"; done
 printf '%s\n' $targets | xargs -P "$jobs" -I{} sh -c '

@@ -10,6 +10,7 @@ import struct
 
 HERE = pathlib.Path(__file__).resolve().parent
 SEPARATORS = {".": 0, ",": 1, "\u066b": 2}
+DIGITS = {"0": 0, "\u0660": 1, "\u06f0": 2}
 UNITS = {"m": 0, "cm": 1, "ft": 2, "in": 3}
 
 
@@ -122,9 +123,67 @@ def conversion():
         write("conversion", f"{i:02}", encode([value, current, desired], [SEPARATORS[sep], UNITS[unit], metric]))
 
 
+def be8(number):
+    return list(number.to_bytes(8, "big"))
+
+
+def value(v):
+    """What consumeValue reads: a float by its bits, or (mantissa, exponent)."""
+    if isinstance(v, tuple):
+        mantissa, exponent = v
+        return [0] + be8(mantissa + 2**63) + [exponent + 12]
+    return [1] + be8(struct.unpack("<Q", struct.pack("<d", v))[0])
+
+
+LOCALES = [(".", "0"), (",", "0"), ("\u066b", "\u0660"), (".", "\u06f0")]
+
+
+def readouts():
+    # rows: working length, metric, (current scale, desired scale)
+    inf, nan = float("inf"), float("nan")
+    rows = [
+        (1000 / 72, 1, (72.0, 48.0)), ((1, 14), 1, ((48, 0), (72, 0))), ((1984375, -8), 1, (72.0, 72.0)),
+        (0.015625, 0, ((87, 0), (762, -1))), ((11999, -3), 0, (1e307, 0.1)), (1.7976931348623157e308, 1, (inf, 5.0)),
+        (nan, 0, (0.0, 0.0)), ((-100, 0), 1, (-72.0, 48.0)), (0.0, 1, ((100000, 0), (9999999, -2))),
+        (-0.0, 0, (-0.0, 5.0)), (15625000000000.0, 0, (1.0, 1.0)), (1e15, 0, (3.0, 800.0)), ((1, 22), 1, (1e-200, 1e110)),
+        (20000000000001.4609375, 0, (1.7976931348623157e308, 1.0)), (20000000000002.5 / 64, 0, (72.0, -48.0)),
+        (5e-324, 1, (5e-324, 1e308)), ((1234, -12), 1, ((100, 0), (9999, -2))), (-inf, 1, (nan, 1.0)),
+        ((39375, -3), 0, ((3, 0), (800, 0))), (0.001, 0, ((1, 0), (800, 0))),
+    ]
+    for i, (working, metric, (current, desired)) in enumerate(rows):
+        sep, zero = LOCALES[i % len(LOCALES)]
+        numbers = [SEPARATORS[sep], DIGITS[zero], metric] + value(working) + value(current) + value(desired)
+        write("readouts", f"{i:02}", encode([], numbers))
+
+
+def nearest():
+    # rows: ratio, N/1, then the Scale window's (model, unit), (subject, unit), whole number
+    inf, nan = float("inf"), float("nan")
+    rows = [
+        ((90, 0), 0, ((1, 0), "cm"), ((904, -1), "cm"), 1), ((874, -1), 0, ((1, 0), "cm"), ((866, -1), "cm"), 1),
+        ((72, 0), 0, ((1, 0), "cm"), ((72036, -3), "cm"), 0), ((72036, -3), 0, ((724, -1), "cm"), ((1, 0), "cm"), 1),
+        ((48, 0), 0, ((2345, -3), "cm"), ((1, 0), "cm"), 0), ((33, 0), 0, ((1, 0), "cm"), ((762, -3), "m"), 0),
+        ((335, -1), 0, ((1, 0), "cm"), ((762, -3), "m"), 1), ((154, 0), 0, ((1, 0), "in"), ((72, 0), "ft"), 1),
+        ((762, -1), 0, ((10, 0), "cm"), ((72, -1), "m"), 1), ((80, 0), 0, ((25, 0), "cm"), ((18, -1), "m"), 0),
+        ((200, 0), 0, ((1, 0), "cm"), ((200, 0), "cm"), 1), ((1999, -1), 0, ((1, 0), "cm"), ((1999, -1), "cm"), 0),
+        ((778, 0), 0, ((1, 0), "cm"), ((7, 0), "m"), 1), ((1000, 0), 0, ((5, 0), "cm"), ((2, 0), "cm"), 1),
+        ((1091, -2), 0, ((-10, 0), "cm"), ((72, -1), "m"), 1), ((109, -1), 0, ((0, 0), "m"), ((5, 0), "m"), 1),
+        (1.0, 1, ((1, 0), "m"), ((100, 0), "cm"), 1), (0.0, 0, (1e308, "cm"), (1e-308, "cm"), 0),
+        (-72.0, 0, (1e307, "m"), (1.0, "cm"), 1), (inf, 0, (nan, "m"), (1.0, "cm"), 1),
+        (nan, 0, (inf, "cm"), (1.0, "cm"), 0), (72.0, 1, ((1, 0), "cm"), ((220, 0), "cm"), 1),
+    ]
+    for i, (ratio, n_to_one, (model, mu), (subject, su), whole) in enumerate(rows):
+        sep, zero = LOCALES[i % len(LOCALES)]
+        numbers = [SEPARATORS[sep], DIGITS[zero], n_to_one, 1] + value(ratio)
+        numbers += [UNITS[mu], UNITS[su], whole] + value(model) + value(subject)
+        write("nearest", f"{i:02}", encode([], numbers))
+
+
 if __name__ == "__main__":
     numbers()
     scaled("model", SCALED)
     scaled("subject", SCALED)
     scale()
     conversion()
+    readouts()
+    nearest()

@@ -22,8 +22,8 @@ import sys
 import threading
 from dataclasses import dataclass, field
 
-RULE_TESTS = ["tst_rules", "tst_calculators"]
-FUZZ_TARGETS = ["numbers", "model", "subject", "scale", "conversion"]
+RULE_TESTS = ["tst_rules", "tst_calculators", "tst_readouts"]
+FUZZ_TARGETS = ["numbers", "model", "subject", "scale", "conversion", "readouts", "nearest"]
 
 
 class Unfit(Exception):
