@@ -141,5 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double ratio = in.ConsumeBool() ? consumeValue(in) : in.ConsumeFloatingPointInRange(0.0, 1000.0);
     checkNearest(ratio, form, format);
     checkAnswer(in, format);
+    // The menu's items in the same digits, their boxes' texts reading as n.
+    for (const NamedScaleSection& section : namedScaleSections)
+        for (const NamedScale& scale : section.items) {
+            requireOwnDigits(scaleMenuText(scale, format), format, "menu item");
+            require(parseNumber(scaleBoxText(scale, format), format) == scale.n, "a menu item's box text reads as its scale",
+                    quoted(scaleBoxText(scale, format)));
+        }
     return 0;
 }
