@@ -176,7 +176,7 @@ ScaleRule scaleRule(double n, double width, const NumberFormat& format)
     ScaleRule rule;
     rule.title = localDigits("Scale rule 1/", format) + numberText(n, format);
     if (const std::string name = scaleName(n); !name.empty())
-        rule.title += " " + name;
+        rule.title += " " + localDigits(name, format);
     rule.figures = {perUnitText(feet, n, format), perUnitText(meters, n, format)};
     if (auto inches = inchesToTheFoot(n, format))
         rule.figures.push_back(std::move(*inches));

@@ -165,6 +165,8 @@ void tst_scaleRule::title_and_figures_data()
         row("1/8", u"8"_qs, u"Scale rule 1/8"_qs, {u"1 ft = 38.10 mm"_qs, u"1 m = 125.00 mm"_qs, u"1 1/2 in to the foot"_qs});
         row("1/64", u"64"_qs, u"Scale rule 1/64 S"_qs, {u"1 ft = 4.76 mm"_qs, u"1 m = 15.62 mm"_qs, u"3/16 in to the foot"_qs});
         row("1/1", u"1"_qs, u"Scale rule 1/1"_qs, {u"1 ft = 304.80 mm"_qs, u"1 m = 1000.00 mm"_qs});
+        row("1/32, a name with a digit", u"32"_qs, u"Scale rule 1/32 Gauge 1 and aircraft, cars"_qs,
+            {u"1 ft = 9.52 mm"_qs, u"1 m = 31.25 mm"_qs, u"3/8 in to the foot"_qs});
         row("1/700", u"700"_qs, u"Scale rule 1/700 ships (waterline)"_qs, {u"1 ft = 0.44 mm"_qs, u"1 m = 1.43 mm"_qs});
         row("huge", u"1000000"_qs, u"Scale rule 1/1000000"_qs, {u"1 ft = 0.000305 mm"_qs, u"1 m = 0.001 mm"_qs});
         row("enlargement", u"0.5"_qs, u"Scale rule 1/0.5"_qs, {u"1 ft = 609.60 mm"_qs, u"1 m = 2000.00 mm"_qs});
