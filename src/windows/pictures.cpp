@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -89,8 +90,11 @@ private:
         const auto file = std::ranges::find_if(m_sides, [side](int shipped) { return shipped >= side; });
         const int shipped = file == m_sides.end() ? m_sides.back() : *file;
         // Through an image: a pixmap read from a file would stay in the
-        // pixmap cache.
-        const QPixmap picture = QPixmap::fromImage(QImage(QStringLiteral(":/icons/%1-%2.png").arg(m_name).arg(shipped)));
+        // pixmap cache. Read as the PNG it is: left to find out, Qt opens
+        // every image plugin installed to ask each whether it reads it.
+        QImageReader reader(QStringLiteral(":/icons/%1-%2.png").arg(m_name).arg(shipped), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QPixmap picture = QPixmap::fromImage(reader.read());
         return shipped == side ? picture : picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
