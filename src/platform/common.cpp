@@ -2,7 +2,8 @@
 // What every platform shares.
 #include "platform.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,23 @@
 #endif
 
 namespace pelvaro::platform {
+
+void withoutPlugins(const std::function<void()>& build)
+{
+    if (QGuiApplication::platformName() != u"xcb" || benchOmits("plugin-hold")) {
+        build();
+        return;
+    }
+    // Loaded now, with the paths in place: the style, and the icon loader's
+    // one note of whether an SVG icon engine exists, for icon themes' SVG
+    // icons later.
+    QApplication::style();
+    (void)QIcon::themeName();
+    const QStringList paths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
+    build();
+    QCoreApplication::setLibraryPaths(paths);
+}
 
 void keepOffAbsentSessionBus()
 {

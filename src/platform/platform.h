@@ -18,6 +18,15 @@ namespace pelvaro::platform {
 // QApplication is made. Where X11 is not built in, Qt finds out itself.
 [[nodiscard]] bool displayAnswers(const QByteArray& display);
 
+// Runs `build` while Qt finds no plugins, on X11 alone: a menu bar asks
+// its style for an icon as it is made, and Qt opens every image plugin
+// installed to ask each whether it reads that PNG, which a built-in reader
+// reads. The platform, its theme, the input method and the style are
+// loaded by then; anything else `build` asked for would fail, so it makes
+// the menu bar and nothing more. Elsewhere (Wayland loads its shell with
+// the first window) `build` just runs.
+void withoutPlugins(const std::function<void()>& build);
+
 // Whether a window manager runs on the display, to put decorations around
 // the frame: Unknown where the display cannot say (not X11).
 enum class WindowManager { Unknown, Absent, Present };
