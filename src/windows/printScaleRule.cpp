@@ -2,11 +2,10 @@
 #include "printScaleRule.h"
 
 #include "calc/scaleRule.h"
+#include "resultLine.h"
 #include "scaleRulePage.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -26,12 +25,12 @@ void previewLater(QWidget* from, double n, const calc::NumberFormat& format)
     QMetaObject::invokeMethod(from, [from, n, format] { previewScaleRule(from, n, format); }, Qt::QueuedConnection);
 }
 
-// The answer changes under the item: it is set afresh as its menu opens.
+// Available while the answer is a 1/N scale.
 class AnswerItem final : public QObject {
     Q_OBJECT
 
 public:
-    AnswerItem(QLabel* answer, const calc::NumberFormat& format)
+    AnswerItem(ResultLine* answer, const calc::NumberFormat& format)
         : QObject(answer)
         , m_answer(answer)
         , m_format(format)
@@ -46,15 +45,7 @@ public:
             if (const std::optional<double> n = scale())
                 previewLater(m_answer, *n, m_format);
         });
-        answer->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ContextMenu)
-            update();
-        return QObject::eventFilter(watched, event);
+        connect(answer, &ResultLine::resultChanged, this, &AnswerItem::update);
     }
 
 private:
@@ -64,7 +55,7 @@ private:
     }
     void update() { m_item->setEnabled(scale().has_value()); }
 
-    QLabel* m_answer;
+    ResultLine* m_answer;
     calc::NumberFormat m_format;
     QAction* m_item;
 };
@@ -84,7 +75,7 @@ QAction* printScaleRuleItem(QLineEdit* box, const calc::NumberFormat& format, QM
     return item;
 }
 
-void offerPrintScaleRule(QLabel* answer, const calc::NumberFormat& format) { new AnswerItem(answer, format); }
+void offerPrintScaleRule(ResultLine* answer, const calc::NumberFormat& format) { new AnswerItem(answer, format); }
 
 void previewScaleRule(QWidget* parent, double n, const calc::NumberFormat& format)
 {

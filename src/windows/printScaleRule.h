@@ -8,12 +8,13 @@
 #include <QString>
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QWidget;
 
 namespace pelvaro {
+
+class ResultLine;
 
 [[nodiscard]] QString printScaleRuleCaption();
 
@@ -23,7 +24,7 @@ namespace pelvaro {
 
 // The same item at the end of the answer's context menu, greyed unless the
 // answer reads 1/N.
-void offerPrintScaleRule(QLabel* answer, const calc::NumberFormat& format);
+void offerPrintScaleRule(ResultLine* answer, const calc::NumberFormat& format);
 
 // Opens the print preview of the rule for 1/`n`, owned by `parent`'s window.
 void previewScaleRule(QWidget* parent, double n, const calc::NumberFormat& format);

@@ -87,6 +87,7 @@ void ResultLine::showResult(const std::string& caption, const LineReadouts& read
 {
     showFitted(QString::fromStdString(caption));
     showReadouts(readouts);
+    emit resultChanged();
 }
 
 void ResultLine::showReadouts(const LineReadouts& readouts)
@@ -108,6 +109,7 @@ void ResultLine::clearResult()
 {
     clear();
     showReadouts({});
+    emit resultChanged();
 }
 
 void ResultLine::showFitted(const QString& caption)

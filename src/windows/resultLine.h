@@ -45,6 +45,10 @@ public:
     // The caption emptied and, with it, the readouts.
     void clearResult();
 
+signals:
+    // A new caption, or none.
+    void resultChanged();
+
 private:
     void showFitted(const QString& caption);
     [[nodiscard]] QAction* copyItem(const QString& caption, const QString& name);
