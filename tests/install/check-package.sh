@@ -36,6 +36,12 @@ done
 if dpkg-deb --contents "$deb" | awk '$2 != "root/root" || $NF !~ /^\.\/(usr\/.*)?$/' | grep .; then
     bad "entries above are not root's or lie outside /usr"
 fi
+# Every entry carries the newest changelog entry's time, whatever tree the
+# package was built from: a git clone, a tarball or the source package.
+stamp=$(TZ=UTC date -d "@$(dpkg-parsechangelog -l "$here/../../debian/changelog" -S Timestamp)" '+%F %T')
+if dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk -v stamp="$stamp" '$4 " " $5 != stamp' | grep .; then
+    bad "entries above are not dated $stamp, the changelog's time"
+fi
 
 . "$here/../lib/desktop.sh"
 root=$(mktemp -d)

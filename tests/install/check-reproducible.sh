@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Usage: check-reproducible.sh [jobs]
-# Builds the packages twice, one after the other, in two folders of
-# different depths: from this tree, and from a copy of it whose files all
-# carry another time, as another checkout's would. Wants the same bytes.
+# Builds the packages three times, one after the other, in folders of
+# different depths: from this tree; from a copy of it that is no git
+# checkout and whose files all carry another time, as an unpacked tarball's
+# would, without the build-time tests (DEB_BUILD_OPTIONS=nocheck); and from
+# the first build's source package, unpacked and built as a Debian builder
+# does. Wants the same bytes.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,37 +15,47 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 first=$scratch/one
 second=$scratch/two/a/longer/path
+third=$scratch/three/an/even/longer/path
 top=$(cd "$here/../.." && pwd)
-# The copy is no git checkout: both builds take the time of this one's last commit.
-if [[ -z ${SOURCE_DATE_EPOCH:-} ]] && git -C "$top" rev-parse --git-dir >/dev/null 2>&1; then
-    SOURCE_DATE_EPOCH=$(git -C "$top" log -1 --format=%ct)
-    export SOURCE_DATE_EPOCH
-fi
+version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+# Every build takes its time from the changelog, as a Debian builder's does.
+unset SOURCE_DATE_EPOCH
 copy=$scratch/copy/pelvaro
 mkdir -p "$copy"
 tar -C "$top" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy" -xf -
 find "$copy" -exec touch --no-dereference --date=2000-01-01T00:00:00Z {} +
 
-"$here/build-package.sh" "$first" "$jobs" >"$scratch/one.log" 2>&1 || { cat "$scratch/one.log"; exit 1; }
-"$copy/tests/install/build-package.sh" "$second" "$jobs" >"$scratch/two.log" 2>&1 || { cat "$scratch/two.log"; exit 1; }
+build() {
+    local name=$1
+    shift
+    "$@" >"$scratch/$name.log" 2>&1 || { cat "$scratch/$name.log"; echo "FAIL: the $name build failed" >&2; exit 1; }
+}
+build first "$here/build-package.sh" "$first" "$jobs"
+build second env DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$copy/tests/install/build-package.sh" "$second" "$jobs"
+mkdir -p "$third"
+build third sh -c 'dpkg-source -x "$1" "$2/pelvaro" && cd "$2/pelvaro" && dpkg-buildpackage -us -uc -b -J"$3"' \
+    _ "$first/pelvaro_$version.dsc" "$third" "$jobs"
+grep -q '^100% tests passed' "$scratch/first.log" || { echo "FAIL: the first build ran no tests" >&2; exit 1; }
+! grep -q 'tests passed' "$scratch/second.log" || { echo "FAIL: the build with nocheck ran the tests" >&2; exit 1; }
 
 fail=0
 for deb in "$first"/*.deb; do
     name=$(basename "$deb")
-    one=$(sha256sum <"$deb" | cut -d' ' -f1)
-    two=$(sha256sum <"$second/$name" | cut -d' ' -f1)
-    echo "$name: $one  $two"
-    if [[ $one != "$two" ]]; then
-        echo "FAIL: $name differs between the two builds:" >&2
-        diff <(dpkg-deb --contents "$deb") <(dpkg-deb --contents "$second/$name") >&2 || true
-        for side in one two; do
-            mkdir -p "$scratch/x-$side"
-            [[ $side == one ]] && from=$deb || from=$second/$name
-            dpkg-deb -R "$from" "$scratch/x-$side/$name"
-        done
-        diff -r "$scratch/x-one/$name" "$scratch/x-two/$name" >&2 || true
+    sums=()
+    for other in "$deb" "$second/$name" "$third/$name"; do
+        sums+=("$(sha256sum <"$other" | cut -d' ' -f1)")
+    done
+    echo "$name: ${sums[*]}"
+    for other in "$second/$name" "$third/$name"; do
+        cmp -s "$deb" "$other" && continue
+        echo "FAIL: $name differs between $deb and $other:" >&2
+        diff <(dpkg-deb --contents "$deb") <(dpkg-deb --contents "$other") >&2 || true
+        rm -rf "$scratch/x-one" "$scratch/x-other"
+        dpkg-deb -R "$deb" "$scratch/x-one"
+        dpkg-deb -R "$other" "$scratch/x-other"
+        diff -r "$scratch/x-one" "$scratch/x-other" >&2 || true
         fail=1
-    fi
+    done
 done
-((fail == 0)) && echo "reproducible: both builds bit-identical"
+((fail == 0)) && echo "reproducible: the three builds bit-identical"
 exit $fail
