@@ -8,13 +8,14 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev libxcb1-dev libx11-dev libfontcon
 # What `make check` needs beyond the build: a real X server and window manager,
 # the accessibility bus and its Python client, the desktop-file and AppStream
 # validators, the Debian packaging tools with lintian and hardening-check
-# (devscripts), what checks the installed manual page and icons, clang
+# (devscripts), autopkgtest for the package's own tests (apt-utils for its
+# local archive), what checks the installed manual page and icons, clang
 # for the fuzz targets, and poppler-utils to rasterise and read the printed
 # scale rule.
 CHECK_PACKAGES := poppler-utils xvfb xauth openbox xdotool wmctrl xclip qt6-gtk-platformtheme x11-utils imagemagick dbus dbus-x11 \
 	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file \
 	groff-base libxml2-utils clang libclang-rt-14-dev libqt6svg6 \
-	build-essential debhelper lintian devscripts binutils
+	build-essential debhelper lintian devscripts binutils autopkgtest apt-utils
 # What `make bench` needs beyond the build: Google Benchmark, the X
 # libraries of the event watcher, a private X server and session bus, and
 # the window manager and Qt's GTK theme that the start-up is also timed under.
@@ -47,15 +48,18 @@ check:
 	tests/install/check-package.sh build/package build/dev/tests/install
 	tests/install/check-debian.sh build/package
 	@$(MAKE) --no-print-directory reproducible
+	tests/install/check-autopkgtest.sh build/package
 
 # build/package/pelvaro_<version>-<revision>_<arch>.deb and its -dbgsym
 # package, by dpkg-buildpackage in a copy of the tree (build/package/pelvaro-*,
-# removed after), with the source package (.dsc) beside them.
+# removed after), with the source package (.dsc) beside them. The build runs
+# the rule and command-line tests unless DEB_BUILD_OPTIONS has nocheck.
 package:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(PACKAGE_PACKAGES)"
 	tests/install/build-package.sh build/package $(JOBS)
 
-# Two package builds in two scratch folders, one after the other: the same bytes.
+# Three package builds in scratch folders, one after the other (from the tree,
+# from a copy that is no git checkout, from the .dsc): the same bytes.
 reproducible:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(PACKAGE_PACKAGES)"
 	tests/install/check-reproducible.sh $(JOBS)
