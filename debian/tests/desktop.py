@@ -149,7 +149,10 @@ def model_ten_meters_at_72():
     poll("72 in the scale box", lambda: text_of(scale) == "72", timeout=5)
     key("alt+c")
     want = ["0.14 meters", "13.89 centimeters"]
-    got = poll(f"the results {want}", lambda: (lines := result_lines(window)) == want and lines, timeout=10)
+    try:
+        got = poll(f"the results {want}", lambda: (lines := result_lines(window)) == want and lines, timeout=10)
+    except Failed:
+        raise Failed(f"the result lines read {result_lines(window)}, not {want}") from None
     print(f"Model: 10 meters at 1/72 computed by keys: {got[0]}, {got[1]}")
 
 
