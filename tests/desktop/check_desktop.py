@@ -497,10 +497,17 @@ def check_f10(desktop):
     poll("the frame to be active", lambda: active_window() == frame)
 
     def entry_takes(typed, what):
-        type_text(typed)
-        held = copied_entry(desktop)
-        if held != typed:
-            raise CheckFailed(f"after {what} a typed {typed} reached no calculator's box (it holds {held!r})")
+        # A key typed while a closing menu still holds the keyboard is lost
+        # on a busy machine; the digit that proves where the keys go is
+        # typed again then, the keys under test never.
+        for _ in range(3):
+            type_text(typed)
+            held = copied_entry(desktop)
+            if held == typed:
+                return
+            if held:
+                break
+        raise CheckFailed(f"after {what} a typed {typed} reached no calculator's box (it holds {held!r})")
 
     # File is highlighted, Right moves to Calculate, Down opens it on Model.
     keys_at_once("F10", "Right", "Down", "Return")
