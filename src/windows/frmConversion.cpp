@@ -63,9 +63,9 @@ std::span<const Row<frmConversion>> frmConversion::rows()
 
 void frmConversion::reset()
 {
-    txtCurrent->clear();
-    txtScale->clear();
-    txtScale2->clear();
+    txtCurrent->empty();
+    txtScale->empty();
+    txtScale2->empty();
     selectUnit(optCurrentUnits, calc::LengthUnit::Meters);
     lblConvertResult[0]->clearResult();
     lblConvertResult[1]->clearResult();

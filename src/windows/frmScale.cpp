@@ -47,8 +47,8 @@ std::span<const Row<frmScale>> frmScale::rows()
 
 void frmScale::reset()
 {
-    txtModelSize->clear();
-    txtSubjectSize->clear();
+    txtModelSize->empty();
+    txtSubjectSize->empty();
     selectUnit(optModelInput, calc::LengthUnit::Meters);
     selectUnit(optSubjectInput, calc::LengthUnit::Meters);
     chkWholeNumber->setChecked(true);

@@ -32,9 +32,9 @@ void ScaledLengthWindow::wireScaledLength(const Parts& parts)
 
 void ScaledLengthWindow::reset()
 {
-    m_size->clear();
-    txtScale->clear();
-    txtInvertScale->clear();
+    m_size->empty();
+    txtScale->empty();
+    txtInvertScale->empty();
     selectUnit(m_units, calc::LengthUnit::Meters);
     m_results[0]->clearResult();
     m_results[1]->clearResult();

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "textBox.h"
 
+#include "calc/verdict.h"
+#include "messageBox.h"
+
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 
-#include <limits>
 #include <utility>
 
 namespace pelvaro {
@@ -30,16 +32,53 @@ QString withoutEndLineBreaks(const QString& text)
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
 {
-    setMaxLength(std::numeric_limits<int>::max());
+    // Keys and input methods stop at the limit here; Qt tells of the
+    // character it dropped.
+    setMaxLength(longestEntry);
+    connect(this, &QLineEdit::inputRejected, this, &TextBox::refuseLater);
+}
+
+bool TextBox::takes(qsizetype pasted, qsizetype replaced) const
+{
+    return text().size() - replaced + pasted <= longestEntry;
+}
+
+void TextBox::refuse()
+{
+    m_refusing = true;
+    showMessage(this, QString::fromUtf8(calc::message::numbersOnly.data(), qsizetype(calc::message::numbersOnly.size())));
+    m_refusing = false;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TextBox::refuseLater()
+{
+    // After the key or the drop is done with, and once however often a key
+    // repeats meanwhile.
+    if (!std::exchange(m_refusing, true))
+        QMetaObject::invokeMethod(this, &TextBox::refuse, Qt::QueuedConnection);
 }
 
 void TextBox::pasteFrom(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
+    const bool atCaret = mode == QClipboard::Selection;
     const QString text = withoutEndLineBreaks(QGuiApplication::clipboard()->text(mode));
+    if (!takes(text.size(), atCaret ? 0 : selectedText().size())) {
+        refuse();
+        return;
+    }
+    if (atCaret)
+        deselect();
     if (!text.isEmpty() || hasSelectedText())
         insert(text);
+}
+
+void TextBox::empty()
+{
+    // setText() drops the history that clear() would keep for an undo.
+    setText(QString());
 }
 
 void TextBox::typeFromKeypadSeparator(const QString& separator) { m_keypadSeparator = separator; }
@@ -107,7 +146,6 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
 {
     // The middle button pastes the selection where the desktop keeps one.
     if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
-        deselect();
         pasteFrom(QClipboard::Selection);
         event->accept();
         return;
@@ -119,6 +157,15 @@ void TextBox::dropEvent(QDropEvent* event)
 {
     const QMimeData* data = event->mimeData();
     const QString text = data->hasText() ? withoutEndLineBreaks(data->text()) : QString();
+    // A move within the box adds nothing.
+    const bool moved = event->source() == this && event->dropAction() == Qt::MoveAction;
+    if (data->hasText() && !isReadOnly() && !takes(moved ? 0 : text.size(), 0)) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        // Not inside the drop: the dragging program waits for its answer.
+        refuseLater();
+        return;
+    }
     if (!data->hasText() || text == data->text()) {
         QLineEdit::dropEvent(event);
         return;

@@ -6,6 +6,7 @@
 // entries earn is the rules' tables' business (tests/calc).
 #include "guiSupport.h"
 #include "windows/pictures.h"
+#include "windows/textBox.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -161,8 +162,8 @@ private slots:
     void a_failed_check_names_its_entry_and_keeps_the_result();
     void a_negative_size_resets_every_control_data();
     void a_negative_size_resets_every_control();
-    void an_entry_of_40000_characters_is_checked_whole_data();
-    void an_entry_of_40000_characters_is_checked_whole();
+    void an_entry_as_long_as_a_box_takes_is_checked_whole_data();
+    void an_entry_as_long_as_a_box_takes_is_checked_whole();
     void credits_show_the_logo_until_the_window_closes_data() { addCalculatorRows(); }
     void credits_show_the_logo_until_the_window_closes();
 };
@@ -503,22 +504,22 @@ void tst_everyCalculator::a_negative_size_resets_every_control()
     QCOMPARE(QApplication::focusWidget(), c.compute()); // not moved
 }
 
-void tst_everyCalculator::an_entry_of_40000_characters_is_checked_whole_data()
+void tst_everyCalculator::an_entry_as_long_as_a_box_takes_is_checked_whole_data()
 {
     addColumns<QString, QString, QString>({"window", "text", "message"});
     for (const CalculatorTable& table : calculatorTables()) {
-        calculatorRow(table, u"letters after the fives"_qs) << u"0."_qs + QString(39'995, u'5') + u"abc"_qs << numbersOnly;
+        calculatorRow(table, u"letters after the fives"_qs) << u"0."_qs + QString(longestEntry - 5, u'5') + u"abc"_qs << numbersOnly;
         if (resetsOnNegativeSize(table.window))
-            calculatorRow(table, u"minus after the fives"_qs) << u"0."_qs + QString(39'997, u'5') + u'-' << negativeSizesMessage;
+            calculatorRow(table, u"minus after the fives"_qs) << u"0."_qs + QString(longestEntry - 3, u'5') + u'-' << negativeSizesMessage;
     }
 }
 
-void tst_everyCalculator::an_entry_of_40000_characters_is_checked_whole()
+void tst_everyCalculator::an_entry_as_long_as_a_box_takes_is_checked_whole()
 {
     QFETCH(QString, window);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    QCOMPARE(text.size(), 40'000);
+    QCOMPARE(text.size(), longestEntry);
     Calculator c(window);
     MessageRecorder recorder;
     c.enter();
