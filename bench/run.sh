@@ -63,6 +63,10 @@ echo "== Memory soak"
 "$here/soak" --build "$build"
 
 echo
+echo "== A large paste"
+"$here/paste" --build "$build"
+
+echo
 echo "== Start-up (medians, 21 interleaved runs each)"
 # The target: within 1.03 times the floor, a bare window with one label.
 printf '  %-30s %-12s %9s %9s %7s %7s\n' against measure Pelvaro other ratio target

@@ -15,6 +15,10 @@
 //   click            a timed click on the target, from the button's release
 //   shot:FILE        the frame's picture, as a PPM file
 //   sleep:MS
+//   memory:NAME      rss_NAME_kib, anon_NAME_kib and so_NAME, as now
+//   cpu:NAME:MS      cpu_NAME_ms: the program's CPU time over MS ms left idle
+//   run:PATH         runs the program PATH and waits for it (a clipboard)
+//   note:WORD        prints "note WORD", to tell the timed steps apart
 // Prints "name value" lines: map_ms, paint_ms, rss_map_kib, anon_map_kib,
 // so_map, rss_idle_kib, anon_idle_kib, so_idle, then one line per timed step.
 #define _GNU_SOURCE
@@ -254,6 +258,20 @@ static void memory(const char* when)
     printf("so_%s %d\n", when, sharedObjects());
 }
 
+// The CPU time the program has used, user and system, in ms.
+static double cpuMs(void)
+{
+    FILE* file = openProc("stat");
+    unsigned long user = 0, system = 0;
+    // The command's name, in parentheses, may hold blanks: read after it.
+    char line[4096];
+    const char* after = fgets(line, sizeof line, file) ? strrchr(line, ')') : NULL;
+    fclose(file);
+    if (!after || sscanf(after, ") %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) != 2)
+        fail("cannot read the program's CPU time");
+    return (double)(user + system) * 1000.0 / (double)sysconf(_SC_CLK_TCK);
+}
+
 static KeyCode keycode(const char* name)
 {
     static const struct {
@@ -389,6 +407,28 @@ static void runStep(const char* step)
         shoot(step + 5);
     } else if (strncmp(step, "sleep:", 6) == 0) {
         pump(now() + atof(step + 6), NULL);
+    } else if (strncmp(step, "memory:", 7) == 0) {
+        memory(step + 7);
+    } else if (strncmp(step, "cpu:", 4) == 0) {
+        const char* ms = strchr(step + 4, ':');
+        if (!ms)
+            fail("no time in \"%s\"", step);
+        const double before = cpuMs();
+        pump(now() + atof(ms + 1), NULL);
+        printf("cpu_%.*s_ms %.1f\n", (int)(ms - step - 4), step + 4, cpuMs() - before);
+    } else if (strncmp(step, "run:", 4) == 0) {
+        const pid_t helper = fork();
+        if (helper == 0) {
+            close(ConnectionNumber(display));
+            execl(step + 4, step + 4, (char*)NULL);
+            _exit(127);
+        }
+        int status = 0;
+        if (helper < 0 || waitpid(helper, &status, 0) != helper || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            fail("%s failed", step + 4);
+        calm();
+    } else if (strncmp(step, "note:", 5) == 0) {
+        printf("note %s\n", step + 5);
     } else {
         fail("unknown step \"%s\"", step);
     }

@@ -12,6 +12,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace pelvaro {
 
 QString withoutEndLineBreaks(const QString& text)
@@ -45,6 +49,13 @@ bool TextBox::takes(qsizetype pasted, qsizetype replaced) const
 
 void TextBox::refuse()
 {
+#ifdef __GLIBC__
+    // The refused text is freed by now, but once glibc has freed one mapped
+    // block that large it keeps the next ones on its heap and gives nothing
+    // back: each further paste of it would keep its size (50 MiB by the third
+    // of 10 MiB).
+    malloc_trim(0);
+#endif
     m_refusing = true;
     showMessage(this, QString::fromUtf8(calc::message::numbersOnly.data(), qsizetype(calc::message::numbersOnly.size())));
     m_refusing = false;
@@ -64,8 +75,9 @@ void TextBox::pasteFrom(QClipboard::Mode mode)
     if (isReadOnly())
         return;
     const bool atCaret = mode == QClipboard::Selection;
-    const QString text = withoutEndLineBreaks(QGuiApplication::clipboard()->text(mode));
+    QString text = withoutEndLineBreaks(QGuiApplication::clipboard()->text(mode));
     if (!takes(text.size(), atCaret ? 0 : selectedText().size())) {
+        text.clear();
         refuse();
         return;
     }
