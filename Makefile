@@ -17,9 +17,10 @@ CHECK_PACKAGES := poppler-utils xvfb xauth openbox xdotool wmctrl xclip qt6-gtk-
 	groff-base libxml2-utils clang libclang-rt-14-dev libqt6svg6 \
 	build-essential debhelper lintian devscripts binutils autopkgtest apt-utils
 # What `make bench` needs beyond the build: Google Benchmark, the X
-# libraries of the event watcher, a private X server and session bus, and
-# the window manager and Qt's GTK theme that the start-up is also timed under.
-BENCH_PACKAGES := libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev xvfb dbus util-linux \
+# libraries of the event watcher, a private X server and session bus, the
+# window manager and Qt's GTK theme that the start-up is also timed under,
+# and the clipboard tool of the paste.
+BENCH_PACKAGES := libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev xvfb dbus util-linux xclip \
 	x11-utils openbox qt6-gtk-platformtheme
 # dpkg-buildpackage and debhelper; debian/control's Build-Depends are in
 # PACKAGES, and dpkg-buildpackage stops if one is missing.

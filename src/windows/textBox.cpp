@@ -3,6 +3,7 @@
 
 #include "calc/verdict.h"
 #include "messageBox.h"
+#include "platform/platform.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -11,10 +12,6 @@
 #include <QMimeData>
 
 #include <utility>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace pelvaro {
 
@@ -49,13 +46,10 @@ bool TextBox::takes(qsizetype pasted, qsizetype replaced) const
 
 void TextBox::refuse()
 {
-#ifdef __GLIBC__
     // The refused text is freed by now, but once glibc has freed one mapped
-    // block that large it keeps the next ones on its heap and gives nothing
-    // back: each further paste of it would keep its size (50 MiB by the third
-    // of 10 MiB).
-    malloc_trim(0);
-#endif
+    // block that large it keeps the next ones on its heap: each further paste
+    // of it would keep its size (50 MiB by the third of 10 MiB).
+    platform::returnFreedMemory();
     m_refusing = true;
     showMessage(this, QString::fromUtf8(calc::message::numbersOnly.data(), qsizetype(calc::message::numbersOnly.size())));
     m_refusing = false;
