@@ -6,7 +6,8 @@
 
 PACKAGES := g++ cmake ninja-build qt6-base-dev libxcb1-dev libx11-dev libfontconfig-dev fonts-dejavu-core
 # What `make check` needs beyond the build: a real X server and window manager,
-# the accessibility bus and its Python client, the desktop-file and AppStream
+# a headless Wayland compositor and Qt's Wayland plugin, the accessibility bus
+# and its Python client, the desktop-file and AppStream
 # validators, the Debian packaging tools with lintian and hardening-check
 # (devscripts), autopkgtest for the package's own tests (apt-utils for its
 # local archive), what checks the installed manual page and icons, clang
@@ -14,7 +15,7 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev libxcb1-dev libx11-dev libfontcon
 # scale rule.
 CHECK_PACKAGES := poppler-utils xvfb xauth openbox xdotool wmctrl xclip qt6-gtk-platformtheme x11-utils imagemagick dbus dbus-x11 \
 	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file \
-	groff-base libxml2-utils clang libclang-rt-14-dev libqt6svg6 \
+	groff-base libxml2-utils clang libclang-rt-14-dev libqt6svg6 weston qt6-wayland \
 	build-essential debhelper lintian devscripts binutils autopkgtest apt-utils
 # What `make bench` needs beyond the build: Google Benchmark, the X
 # libraries of the event watcher, a private X server and session bus, the
