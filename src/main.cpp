@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "windows/frmMDI.h"
+#include "windows/ownFont.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     pelvaro::platform::exitWithoutDisplay(argc, argv);
     pelvaro::platform::keepOffAbsentSessionBus();
     QApplication app(argc, argv);
+    pelvaro::useOwnFontWhereNoneIsInstalled();
     pelvaro::platform::displayOpened();
 
     pelvaro::frmMDI frame;
