@@ -412,14 +412,19 @@ def type_text(text):
     run("xdotool", "type", "--delay", "30", text)
 
 
-def own_clipboard(desktop, text):
-    """Makes a process of its own hold `text` as the X clipboard, as a
-    spreadsheet does after a copy; stopped with the desktop."""
-    holder = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard"], stdin=subprocess.PIPE,
+def hold_selection(desktop, text, selection):
+    """Makes a process of its own hold `text` as the X `selection`; stopped
+    with the desktop."""
+    holder = subprocess.Popen(["xclip", "-quiet", "-selection", selection], stdin=subprocess.PIPE,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     desktop.processes.append(holder)
     holder.stdin.write(text.encode())
     holder.stdin.close()
+
+
+def own_clipboard(desktop, text):
+    """The X clipboard holds `text`, as after a spreadsheet's copy."""
+    hold_selection(desktop, text, "clipboard")
     poll("the clipboard", lambda: clipboard() == text)
 
 

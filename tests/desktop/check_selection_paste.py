@@ -12,7 +12,7 @@ usage: check_selection_paste.py PROGRAM
 import subprocess
 import sys
 
-from check_desktop import CheckFailed, poll, run, type_text
+from check_desktop import CheckFailed, hold_selection, poll, run, type_text
 # Readies the session's accessibility bus before pyatspi loads.
 from screen_reader import focused, main_of, open_model, pyatspi, text_of, top_level
 
@@ -30,13 +30,8 @@ def selection_starts():
 
 
 def own_selection(desktop, text):
-    """A process of its own holds `text` as the X selection, as a program
-    does where text is selected; stopped with the desktop."""
-    holder = subprocess.Popen(["xclip", "-quiet", "-selection", "primary"], stdin=subprocess.PIPE,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    desktop.processes.append(holder)
-    holder.stdin.write(text.encode())
-    holder.stdin.close()
+    """The X selection holds `text`, as where a program has text selected."""
+    hold_selection(desktop, text, "primary")
     poll("the selection", lambda: selection_starts() == text[0], timeout=20)
 
 

@@ -13,9 +13,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMdiArea>
@@ -625,5 +627,44 @@ private:
     QString m_command;
     QString m_name;
 };
+
+// The ways a user opens a box's context menu.
+enum class Opening { MenuKey, ShiftF10, Mouse };
+
+inline const QList<std::pair<const char*, Opening>> openings {
+    {"Menu key", Opening::MenuKey}, {"Shift+F10", Opening::ShiftF10}, {"mouse", Opening::Mouse}};
+
+// The menu that comes up. The windowing system turns the Menu key into a
+// keyboard context-menu event at the focused control; Shift+F10 is a key.
+inline QMenu* openMenu(QLineEdit* box, Opening way = Opening::Mouse)
+{
+    box->setFocus();
+    const QPoint at = box->rect().center();
+    switch (way) {
+    case Opening::MenuKey: {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &event);
+        break;
+    }
+    case Opening::ShiftF10:
+        QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    case Opening::Mouse: {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &event);
+        break;
+    }
+    }
+    QMenu* menu = nullptr;
+    [&] { QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))); }();
+    return menu;
+}
+
+// Closes every menu that is up.
+inline void closeMenus()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
 
 } // namespace pelvaro::test

@@ -132,6 +132,20 @@ struct Calculator final : OpenWindow {
 
 } // namespace
 
+namespace {
+
+// A result shown, then every choice turned and every entry typed again.
+void leaveTheStartingState(Calculator& c)
+{
+    c.enter();
+    click(c.compute());
+    QVERIFY(!c.result(0)->text().isEmpty());
+    c.turnEveryChoice();
+    c.enter();
+}
+
+} // namespace
+
 class tst_everyCalculator final : public GuiTest {
     Q_OBJECT
 
@@ -185,11 +199,7 @@ void tst_everyCalculator::reset_restores_the_starting_state()
     Calculator c(window);
     MessageRecorder recorder;
     const QMap<QString, QString> opened = c.state();
-    c.enter();
-    click(c.compute());
-    QVERIFY(!c.result(0)->text().isEmpty());
-    c.turnEveryChoice();
-    c.enter();
+    leaveTheStartingState(c);
     click(c.reset());
     c.verifyStartingState();
     QCOMPARE(c.state(), opened);
@@ -490,12 +500,8 @@ void tst_everyCalculator::a_negative_size_resets_every_control()
     Calculator c(window);
     MessageRecorder recorder;
     const QMap<QString, QString> opened = c.state();
-    c.enter();
-    click(c.compute());
-    QVERIFY(!c.result(0)->text().isEmpty());
     // Every control away from its starting state, then a minus.
-    c.turnEveryChoice();
-    c.enter();
+    leaveTheStartingState(c);
     typeInto(c.firstEntry(), u"-5"_qs);
     click(c.compute());
     QCOMPARE(recorder.messages, QStringList {negativeSizesMessage});

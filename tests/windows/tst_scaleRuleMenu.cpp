@@ -22,23 +22,6 @@ const calc::NumberFormat comma {","};
 const QString caption = u"Print &Scale Rule\u2026"_qs;
 
 // The context menu a right click on `box` brings up.
-QMenu* openMenu(QLineEdit* box)
-{
-    box->setFocus();
-    const QPoint at = box->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
-    QApplication::sendEvent(box, &event);
-    QMenu* menu = nullptr;
-    [&] { QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))); }();
-    return menu;
-}
-
-void closeMenus()
-{
-    while (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-}
-
 void setText(QLineEdit* box, const QString& text)
 {
     if (text.isEmpty()) {

@@ -23,45 +23,6 @@ const calc::NumberFormat comma {","};
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The ways a user opens a box's context menu.
-enum class Opening { MenuKey, ShiftF10, Mouse };
-
-const QList<std::pair<const char*, Opening>> openings {
-    {"Menu key", Opening::MenuKey}, {"Shift+F10", Opening::ShiftF10}, {"mouse", Opening::Mouse}};
-
-// The menu that comes up. The windowing system turns the Menu key into a
-// keyboard context-menu event at the focused control; Shift+F10 is a key.
-QMenu* openMenu(QLineEdit* box, Opening way)
-{
-    box->setFocus();
-    const QPoint at = box->rect().center();
-    switch (way) {
-    case Opening::MenuKey: {
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, box->mapToGlobal(at));
-        QApplication::sendEvent(box, &event);
-        break;
-    }
-    case Opening::ShiftF10:
-        QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
-        break;
-    case Opening::Mouse: {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
-        QApplication::sendEvent(box, &event);
-        break;
-    }
-    }
-    QMenu* menu = nullptr;
-    [&] { QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))); }();
-    return menu;
-}
-
-// Closes every menu that is up.
-void closeMenus()
-{
-    while (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-}
-
 QStringList textsOf(const QList<QAction*>& actions)
 {
     QStringList texts;
