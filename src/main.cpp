@@ -22,7 +22,9 @@ int main(int argc, char* argv[])
 
     pelvaro::platform::exitWithoutDisplay(argc, argv);
     pelvaro::platform::keepOffAbsentSessionBus();
+    pelvaro::platform::FontConfiguration fonts;
     QApplication app(argc, argv);
+    fonts.finish();
     pelvaro::useOwnFontWhereNoneIsInstalled();
     pelvaro::platform::displayOpened();
 

@@ -2,8 +2,7 @@
 // What every platform shares.
 #include "platform.h"
 
-#include <QApplication>
-#include <QIcon>
+#include <QCoreApplication>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,23 +13,6 @@
 #endif
 
 namespace pelvaro::platform {
-
-void withoutPlugins(const std::function<void()>& build)
-{
-    if (QGuiApplication::platformName() != u"xcb" || benchOmits("plugin-hold")) {
-        build();
-        return;
-    }
-    // Loaded now, with the paths in place: the style, and the icon loader's
-    // one note of whether an SVG icon engine exists, for icon themes' SVG
-    // icons later.
-    QApplication::style();
-    (void)QIcon::themeName();
-    const QStringList paths = QCoreApplication::libraryPaths();
-    QCoreApplication::setLibraryPaths({});
-    build();
-    QCoreApplication::setLibraryPaths(paths);
-}
 
 void keepOffAbsentSessionBus()
 {
@@ -61,8 +43,6 @@ bool benchOmits([[maybe_unused]] const char* device)
 
 void returnFreedMemory()
 {
-    if (benchOmits("trim"))
-        return;
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -4,6 +4,10 @@
 
 namespace pelvaro::platform {
 
+FontConfiguration::FontConfiguration() = default;
+FontConfiguration::~FontConfiguration() = default;
+void FontConfiguration::finish() {}
+
 bool displayAnswers(const QByteArray&) { return true; }
 
 WindowManager windowManager() { return WindowManager::Unknown; }

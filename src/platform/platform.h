@@ -8,24 +8,32 @@
 
 #include <functional>
 #include <optional>
+#include <thread>
 
 class QByteArray;
 class QWindow;
 
 namespace pelvaro::platform {
 
+// Reads the font configuration beside the connection to the display, in
+// idle time: the longest single step of a start, done before the first font
+// is asked for (finish()).
+class FontConfiguration final {
+public:
+    FontConfiguration();
+    ~FontConfiguration();
+    FontConfiguration(const FontConfiguration&) = delete;
+    FontConfiguration& operator=(const FontConfiguration&) = delete;
+
+    void finish();
+
+private:
+    std::thread m_reader;
+};
+
 // Whether an X server answers at `display` (a DISPLAY name); before the
 // QApplication is made. Where X11 is not built in, Qt finds out itself.
 [[nodiscard]] bool displayAnswers(const QByteArray& display);
-
-// Runs `build` while Qt finds no plugins, on X11 alone: a menu bar asks
-// its style for an icon as it is made, and Qt opens every image plugin
-// installed to ask each whether it reads that PNG, which a built-in reader
-// reads. The platform, its theme, the input method and the style are
-// loaded by then; anything else `build` asked for would fail, so it makes
-// the menu bar and nothing more. Elsewhere (Wayland loads its shell with
-// the first window) `build` just runs.
-void withoutPlugins(const std::function<void()>& build);
 
 // Whether a window manager runs on the display, to put decorations around
 // the frame: Unknown where the display cannot say (not X11).

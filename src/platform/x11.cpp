@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The X11 side: the window manager asked about decorations before the
-// frame is mapped, and Xlib's bookkeeping of Qt's requests.
+// The X11 side: the font configuration read beside the connection, the
+// window manager asked about decorations before the frame is mapped, and
+// Xlib's bookkeeping of Qt's requests.
 #include "platform.h"
 
 #include <QAbstractNativeEventFilter>
@@ -8,6 +9,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -21,6 +25,26 @@
 #include <X11/Xlib.h>
 
 namespace pelvaro::platform {
+
+FontConfiguration::FontConfiguration()
+{
+    if (benchOmits("font-thread"))
+        return;
+    m_reader = std::thread([] {
+        // Idle time only: the QApplication constructor beside it must not wait.
+        const sched_param lowest {};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &lowest);
+        FcInit();
+    });
+}
+
+FontConfiguration::~FontConfiguration() { finish(); }
+
+void FontConfiguration::finish()
+{
+    if (m_reader.joinable())
+        m_reader.join();
+}
 
 namespace {
 

@@ -71,7 +71,7 @@ frmMDI::frmMDI(const calc::NumberFormat& format, QWidget* parent)
     new WarmUp(this, m_context);
     setWindowTitle(QStringLiteral("Pelvaro"));
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
-    platform::withoutPlugins([this] { setMenuBar(new MenuBar(this)); });
+    setMenuBar(new MenuBar(this));
     setCentralWidget(m_mdi);
     buildMenus();
 

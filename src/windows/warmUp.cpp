@@ -31,7 +31,6 @@ bool WarmUp::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, [this] {
             QCoreApplication::sendPostedEvents(m_frame, QEvent::UpdateRequest);
             readyFirstWindow();
-            platform::returnFreedMemory();
         });
     }
     return QObject::eventFilter(watched, event);

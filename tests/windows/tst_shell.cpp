@@ -2,7 +2,6 @@
 // The frame: start-up, menus, navigation between child windows, the end of
 // the program, the keyboard's way into the menus, and the twips layout.
 #include "guiSupport.h"
-#include "platform/platform.h"
 #include "windows/centring.h"
 
 #include <QAbstractButton>
@@ -58,7 +57,6 @@ private slots:
     void ctrl_f4_closes_the_active_child_window();
     void alt_c_opens_the_menu_when_no_calculator_is_active();
     void menus_open_by_f10_and_lone_alt_over_a_calculator();
-    void plugins_are_held_on_x11_alone();
     void f10_enters_the_menus_as_a_lone_alt_does_data();
     void f10_enters_the_menus_as_a_lone_alt_does();
     void workspace_scrolls_to_a_child_that_does_not_fit();
@@ -308,18 +306,6 @@ void tst_shell::menus_open_by_f10_and_lone_alt_over_a_calculator()
     });
     QVERIFY(find<QLabel>(model, u"lblModelResult(0)"_qs)->text().isEmpty()); // nothing was computed
     QCOMPARE(recorder.messages, QStringList());
-}
-
-// Elsewhere (here the offscreen platform; Wayland loads its shell and
-// decorations with the first window) nothing is held.
-void tst_shell::plugins_are_held_on_x11_alone()
-{
-    QVERIFY(QGuiApplication::platformName() != u"xcb");
-    const QStringList paths = QCoreApplication::libraryPaths();
-    QStringList during;
-    platform::withoutPlugins([&during] { during = QCoreApplication::libraryPaths(); });
-    QVERIFY(!paths.isEmpty());
-    QCOMPARE(during, paths);
 }
 
 void tst_shell::f10_enters_the_menus_as_a_lone_alt_does_data()
