@@ -92,6 +92,8 @@ private slots:
     void the_makers_name_follows_a_theme_changed_while_open_data();
     void the_makers_name_follows_a_theme_changed_while_open();
     void the_warm_up_leaves_no_window_behind();
+    void the_boxs_ok_key_closes_it_at_once_data();
+    void the_boxs_ok_key_closes_it_at_once();
 };
 
 void tst_details::a_part_of_a_result_is_copied_data()
@@ -585,6 +587,43 @@ void tst_details::the_warm_up_leaves_no_window_behind()
         if (qobject_cast<const QMdiSubWindow*>(widget))
             left << widget->objectName();
     QCOMPARE(left, QStringList());
+}
+
+void tst_details::the_boxs_ok_key_closes_it_at_once_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const CalculatorTable& table : calculatorTables())
+        QTest::addRow("%s", qPrintable(table.title)) << table.window;
+}
+
+void tst_details::the_boxs_ok_key_closes_it_at_once()
+{
+    QFETCH(QString, window);
+
+    const CalculatorTable table = calculatorTable(window);
+    OpenWindow calculator(table.command, table.window);
+    typeInto(calculator.edit(table.entries.constFirst()), u"12abc"_qs);
+    // The real box: its OK's access key, and straight after it, still
+    // inside the same event, whether the box is still up.
+    bool upAfterKey = true;
+    bool shown = false;
+    whenModalShown([&](QWidget* modal) {
+        shown = true;
+        const auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        // Qt's own caption has no access key here; a desktop's theme may
+        // give it one, as the GTK theme does.
+        if (captionKey(ok->text()).isNull())
+            ok->setText(u"&OK"_qs);
+        const QChar key = captionKey(ok->text());
+        QTest::keyClick(modal, Qt::Key(Qt::Key_A + (key.unicode() - u'a')), Qt::AltModifier);
+        upAfterKey = modal->isVisible();
+    });
+    click(calculator.get(table.compute));
+    QTRY_VERIFY(shown);
+    QVERIFY2(!upAfterKey, "the box stayed up after its OK key, to close a moment later");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(tst_details)
