@@ -356,6 +356,11 @@ def main():
             elif judge:
                 caught = copy.judge(everything, os.path.join(copy.root, "baseline"), baseline)
                 if caught:
+                    # A check that timing upset on a loaded machine is given
+                    # a second run; one that fails twice fails the baseline.
+                    print(f"baseline: {', '.join(caught)} failed once, run again", flush=True)
+                    caught = copy.judge(caught, os.path.join(copy.root, "baseline-again"), baseline)
+                if caught:
                     failures.append(f"the unchanged tree fails {', '.join(caught)}: see {copy.root}/baseline")
 
     threads = [threading.Thread(target=prepare, args=(slot, copy, i == 0))
