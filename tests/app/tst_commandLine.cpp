@@ -96,6 +96,8 @@ void tst_commandLine::arguments_data()
     QTest::newRow("Qt's switch -nograb, then --version") << QStringList {u"-nograb"_qs, u"--version"_qs} << 0 << version << nothing << Display::none;
     QTest::newRow("Qt's -qwindowgeometry and its value, then --version") << QStringList {u"-qwindowgeometry"_qs, u"100x100"_qs, u"--version"_qs} << 0 << version << nothing << Display::none;
     QTest::newRow("Qt's -display and its value, then --version") << QStringList {u"-display"_qs, deadDisplay(), u"--version"_qs} << 0 << version << nothing << Display::none;
+    QTest::newRow("--scale-rule without --output") << QStringList {u"--scale-rule"_qs, u"87"_qs} << 2 << nothing << refusal(u"--scale-rule and --output go together\\."_qs) << Display::none;
+    QTest::newRow("--output without --scale-rule") << QStringList {u"--output"_qs, u"rule.pdf"_qs} << 2 << nothing << refusal(u"--scale-rule and --output go together\\."_qs) << Display::none;
     QTest::newRow("extra after --version") << QStringList {u"--version"_qs, u"now"_qs} << 2 << nothing << refusal(u"Unexpected argument 'now'\\."_qs) << offscreen;
 }
 
