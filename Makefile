@@ -86,11 +86,13 @@ fuzz:
 	cmake --build --preset fuzz-coverage -j $(JOBS)
 	tests/fuzz/coverage.sh build/fuzz-coverage build/fuzz/fuzz-run
 
-# Plants each fault of tests/mutants/mutants.txt, one at a time, in a copy
-# of the rules, JOBS copies at a time, and runs the rule tests and every fuzz
-# target (RUNS executions, 100000 unless given) on it; prints what caught
-# each, and fails if one goes uncaught.
-MUTANT_PACKAGES := clang libclang-rt-14-dev python3
+# Plants each fault of tests/mutants/mutants.txt, one at a time, JOBS at a
+# time: one in the rules in a copy of them, judged by the rule tests and every
+# fuzz target (RUNS executions, 100000 unless given); one in the windows, the
+# platform door or the command line in a copy of the whole tree, rebuilt
+# incrementally, judged by the GUI suites and desktop checks its entry names.
+# Prints what caught each, and fails if one goes uncaught.
+MUTANT_PACKAGES := python3 $(CHECK_PACKAGES)
 MUTANT_RUNS = $(if $(filter command line environment,$(origin RUNS)),$(RUNS),100000)
 mutants:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(MUTANT_PACKAGES)"

@@ -85,6 +85,19 @@ void tst_commandLine::arguments_data()
     QTest::newRow("--help describes the scale rule") << QStringList {u"--help"_qs} << 0
         << u"(.|\\n)*--scale-rule <N> +Writes a scale rule for 1/N to a PDF file\\.\\n(.|\\n)*--output <file> +The PDF file that --scale-rule writes\\.(.|\\n)*"_qs
         << nothing << offscreen;
+    // Off the common path: the double-dash form of Qt's options, a platform
+    // named with its options or in capitals, Qt's switches and valued options.
+    QTest::newRow("--display naming a dead one") << QStringList {u"--display"_qs, deadDisplay()} << 1 << nothing << noDisplay(u"cannot connect to "_qs + deadDisplay()) << Display::none;
+    QTest::newRow("--platform xcb without a display") << QStringList {u"--platform"_qs, u"xcb"_qs} << 1 << nothing << noDisplay(u"DISPLAY is not set"_qs) << Display::none;
+    QTest::newRow("xcb with its options, without a display") << QStringList {u"-platform"_qs, u"xcb:nograb"_qs} << 1 << nothing << noDisplay(u"DISPLAY is not set"_qs) << Display::none;
+    QTest::newRow("xcb then a fallback, without a display") << QStringList {u"-platform"_qs, u"xcb;offscreen"_qs} << 1 << nothing << noDisplay(u"DISPLAY is not set"_qs) << Display::none;
+    QTest::newRow("XCB in capitals, without a display") << QStringList {u"-platform"_qs, u"XCB"_qs} << 1 << nothing << noDisplay(u"DISPLAY is not set"_qs) << Display::none;
+    QTest::newRow("Qt's switch -reverse, then --version") << QStringList {u"-reverse"_qs, u"--version"_qs} << 0 << version << nothing << Display::none;
+    QTest::newRow("Qt's switch -nograb, then --version") << QStringList {u"-nograb"_qs, u"--version"_qs} << 0 << version << nothing << Display::none;
+    QTest::newRow("Qt's -qwindowgeometry and its value, then --version") << QStringList {u"-qwindowgeometry"_qs, u"100x100"_qs, u"--version"_qs} << 0 << version << nothing << Display::none;
+    QTest::newRow("Qt's -display and its value, then --version") << QStringList {u"-display"_qs, deadDisplay(), u"--version"_qs} << 0 << version << nothing << Display::none;
+    QTest::newRow("--scale-rule without --output") << QStringList {u"--scale-rule"_qs, u"87"_qs} << 2 << nothing << refusal(u"--scale-rule and --output go together\\."_qs) << Display::none;
+    QTest::newRow("--output without --scale-rule") << QStringList {u"--output"_qs, u"rule.pdf"_qs} << 2 << nothing << refusal(u"--scale-rule and --output go together\\."_qs) << Display::none;
     QTest::newRow("extra after --version") << QStringList {u"--version"_qs, u"now"_qs} << 2 << nothing << refusal(u"Unexpected argument 'now'\\."_qs) << offscreen;
 }
 

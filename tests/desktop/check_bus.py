@@ -6,7 +6,9 @@ manager), started with DBUS_SESSION_BUS_ADDRESS unset:
   without any bus, under Qt's own theme and under the GTK one, it starts
   no dbus-launch or dbus-daemon (the D-Bus libraries autolaunch one
   otherwise) and still shows its frame;
-  with a bus at the runtime directory's socket, it connects to that bus.
+  with a bus at the runtime directory's socket, it connects to that bus;
+  where that socket is another user's, it neither connects to it nor
+  starts a bus of its own (run as root only, to hand the socket over).
 
     check_bus.py PROGRAM
 
@@ -27,11 +29,15 @@ from check_desktop import CheckFailed, Desktop, poll, run, visible_window  # noq
 PR_SET_CHILD_SUBREAPER = 36
 BUS_PROGRAMS = {"dbus-launch", "dbus-daemon"}
 
-# name, what the program's environment adds, whether a bus waits at the socket
+# name, what the program's environment adds, whether a bus waits at the
+# socket (FOREIGN: one whose socket another user owns)
+FOREIGN = "another user's"
+NOBODY = 65534
 ROWS = [
     ("no bus", {}, False),
     ("no bus, GTK theme", {"QT_QPA_PLATFORMTHEME": "gtk3", "XDG_CURRENT_DESKTOP": "GNOME"}, False),
     ("a bus at the runtime directory", {}, True),
+    ("another user's bus at the runtime directory", {}, FOREIGN),
 ]
 
 
@@ -109,15 +115,22 @@ def check_row(program, name, environment, with_bus):
                                        f"--address=unix:path={socket}"],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             poll("the bus's socket", lambda: os.path.exists(socket))
+            if with_bus == FOREIGN:
+                os.chown(socket, NOBODY, NOBODY)
         try:
             with Desktop(program, "", dict(environment, XDG_RUNTIME_DIR=runtime), window_manager=False) as desktop:
                 poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
                 pid = desktop.processes[-1].pid
-                if with_bus:
+                if with_bus == FOREIGN:
+                    if pid in bus_clients(f"unix:path={socket}"):
+                        raise CheckFailed(f"{name}: the program connected to the bus of another user")
+                elif with_bus:
                     poll("the program on the bus", lambda: pid in bus_clients(f"unix:path={socket}"))
                     print(f"{name}: the program connected to the bus at the runtime directory")
                     return
-                started = {p: n for p, n in descendants(os.getpid()).items() if n in BUS_PROGRAMS}
+                # The foreign bus is this script's own, not the program's.
+                started = {p: n for p, n in descendants(os.getpid()).items()
+                           if n in BUS_PROGRAMS and not (daemon and p == daemon.pid)}
                 if started:
                     raise CheckFailed(f"{name}: the program started a bus of its own: {started}")
                 if not desktop.program_alive():
@@ -140,6 +153,9 @@ def main():
     os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
     failed = False
     for name, environment, with_bus in ROWS:
+        if with_bus == FOREIGN and os.geteuid() != 0:
+            print(f"{name}: skipped, only root can hand a socket to another user")
+            continue
         try:
             check_row(sys.argv[1], name, environment, with_bus)
         except CheckFailed as failure:

@@ -25,6 +25,8 @@ CHECK is one of:
   small         on a 1024x600 screen at scale factor 2 and on a 640x480
                 screen, the frame's and the Instructions window's title bars
                 start on the screen
+  centring-scaled  centring at a scale factor of 2 (QT_SCALE_FACTOR), the
+                window manager's extents in device pixels
   dark          under GTK's dark Adwaita theme, a screenshot of the
                 Instructions text shows ink of at least 4.5:1 on its grey
                 (PELVARO_SCREENSHOTS=DIR keeps the screenshot there)
@@ -544,7 +546,13 @@ def check_centring_no_wm(program, style):
         check_centring(desktop)
 
 
-OWN_DESKTOPS = {"small": check_small, "dark": check_dark, "centring-no-wm": check_centring_no_wm}
+def check_centring_scaled(program, style):
+    with Desktop(program, style, environment={"QT_SCALE_FACTOR": "2"}) as desktop:
+        check_centring(desktop)
+
+
+OWN_DESKTOPS = {"small": check_small, "dark": check_dark, "centring-no-wm": check_centring_no_wm,
+                "centring-scaled": check_centring_scaled}
 
 
 def main():
