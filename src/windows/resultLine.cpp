@@ -2,11 +2,13 @@
 #include "resultLine.h"
 
 #include "calc/readouts.h"
+#include "platform/platform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QMouseEvent>
 
 namespace pelvaro {
 
@@ -46,9 +48,8 @@ ResultLine::ResultLine(QWidget* parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
-    // By the mouse alone it takes the focus only on a click, so Tab still
-    // passes it by; Ctrl+C then copies what is selected.
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (platform::benchOmits("selectable-on-press"))
+        makeSelectable();
     // A selectable label offers no context menu of its own in Qt 6.4.
     auto* copy = new QAction(tr("&Copy"), this);
     copy->setObjectName(QStringLiteral("edit-copy"));
@@ -57,7 +58,10 @@ ResultLine::ResultLine(QWidget* parent)
     connect(copy, &QAction::triggered, this, [this] { copyToClipboard(hasSelectedText() ? selectedText() : text()); });
     auto* selectAll = new QAction(tr("Select &All"), this);
     selectAll->setObjectName(QStringLiteral("select-all"));
-    connect(selectAll, &QAction::triggered, this, [this] { setSelection(0, int(text().size())); });
+    connect(selectAll, &QAction::triggered, this, [this] {
+        makeSelectable();
+        setSelection(0, int(text().size()));
+    });
     addActions({copy, selectAll});
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -114,6 +118,13 @@ void ResultLine::clearResult()
 
 void ResultLine::showFitted(const QString& caption)
 {
+    // A selectable label keeps its text as a document, laid out anew
+    // several times for every new text: most of a click's time. So a line
+    // is selectable only from the mouse's first press on it (or Select
+    // All), and a new result makes it a plain label again, dropping the old
+    // selection.
+    if (!platform::benchOmits("selectable-on-press"))
+        setTextInteractionFlags(Qt::NoTextInteraction);
     // Measured by the font, not by the label's hint: a selectable label
     // lays its whole document out for a hint.
     const int room = contentsRect().width() - 2 * margin();
@@ -124,8 +135,35 @@ void ResultLine::showFitted(const QString& caption)
     if (font != QFont() || testAttribute(Qt::WA_SetFont))
         setFont(font);
     setText(caption);
-    // A selection of the old result would be kept over the new one.
-    setSelection(0, 0);
+}
+
+void ResultLine::makeSelectable()
+{
+    // By the mouse alone it takes the focus only on a click, so Tab still
+    // passes it by; Ctrl+C then copies what is selected.
+    if (textInteractionFlags() == Qt::NoTextInteraction)
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void ResultLine::takePress()
+{
+    if (textInteractionFlags() == Qt::NoTextInteraction) {
+        makeSelectable();
+        // The press chose no focus for a label that took none.
+        setFocus(Qt::MouseFocusReason);
+    }
+}
+
+void ResultLine::mousePressEvent(QMouseEvent* event)
+{
+    takePress();
+    QLabel::mousePressEvent(event);
+}
+
+void ResultLine::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    takePress();
+    QLabel::mouseDoubleClickEvent(event);
 }
 
 } // namespace pelvaro

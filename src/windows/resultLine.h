@@ -49,7 +49,14 @@ signals:
     // A new caption, or none.
     void resultChanged();
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
+    void makeSelectable();
+    // A press on a line not yet selectable makes it so, as it lands.
+    void takePress();
     void showFitted(const QString& caption);
     [[nodiscard]] QAction* copyItem(const QString& caption, const QString& name);
 

@@ -119,6 +119,8 @@ void tst_details::a_part_of_a_result_is_copied()
     const QString shown = label->text();
     QVERIFY(shown.size() >= 3);
     const int from = start < 0 ? int(shown.size()) + start : start;
+    // The mouse's first press makes the line selectable, as a drag starts.
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().topLeft() + QPoint(1, 1));
     label->setSelection(from, length);
     QCOMPARE(label->selectedText(), shown.mid(from, length));
     QApplication::clipboard()->clear();
