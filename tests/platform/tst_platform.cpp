@@ -93,7 +93,9 @@ void tst_platform::frame_margins_are_answered_at_once_with_nothing()
     // At once: the frame's show waits for this answer.
     QCOMPARE(answers, 1);
     QVERIFY2(!answered, "decorations that no window manager announced");
-    QTest::qWait(50);
+    // Nothing queued answers again.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(answers, 1);
 }
 

@@ -582,8 +582,13 @@ void tst_details::the_makers_name_follows_a_theme_changed_while_open()
 void tst_details::the_warm_up_leaves_no_window_behind()
 {
     Frame frame;
-    // The first calculator is readied after the first paint, then dropped.
-    QTest::qWait(100);
+    // The first calculator is readied after the first paint, then dropped:
+    // the paint, then the call it queues.
+    QVERIFY(QTest::qWaitForWindowExposed(frame.window.get()));
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     QStringList left;
     for (const QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<const QMdiSubWindow*>(widget))
