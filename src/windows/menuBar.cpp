@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QStyleOptionMenuItem>
 
 namespace pelvaro {
 
@@ -28,6 +29,17 @@ void MenuBar::enterKeyboardMode()
     QMenuBar::eventFilter(window(), &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
     QMenuBar::eventFilter(window(), &release);
+}
+
+void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const
+{
+    QMenuBar::initStyleOption(option, action);
+    // Fusion lights a menu's title only while it is pressed or open, so in
+    // keyboard mode (the bar holds the keyboard) the highlighted menu would
+    // not show; there it is drawn as pressed. Other styles show it.
+    if (hasFocus() && option->state.testFlag(QStyle::State_Selected)
+        && style()->name().compare(u"fusion", Qt::CaseInsensitive) == 0)
+        option->state |= QStyle::State_Sunken;
 }
 
 void MenuBar::keyPressEvent(QKeyEvent* event)

@@ -19,6 +19,7 @@ public:
     explicit MenuBar(QMainWindow* frame);
 
 protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

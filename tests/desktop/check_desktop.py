@@ -18,7 +18,8 @@ CHECK is one of:
   paste         a text pasted from the X clipboard with a trailing line
                 break reads as the box shows it
   f10           F10 reaches the menus as a lone Alt does, keys sent with no
-                delay: Right, Down, Return opens Model; Escape gives the
+                delay: it lights File where the eye sees it and Right moves
+                the light; Right, Down, Return opens Model; Escape gives the
                 keyboard back; C, M opens Model; Left wraps to About
   above         the Instructions window, owned by the frame, stays above it
                 when the frame is maximised and clicked
@@ -499,9 +500,42 @@ def keys_at_once(*keys):
     run("xdotool", "key", "--clearmodifiers", "--delay", "0", *keys)
 
 
+def menu_titles_strip(frame):
+    """The frame's top rows, where the menu titles stand: (width, rows of
+    pixels, each a bytes of RGB)."""
+    picture = subprocess.run(["import", "-window", frame, "-crop", "x16+0+4", "+repage", "-depth", "8", "ppm:-"],
+                             check=True, capture_output=True).stdout
+    match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", picture)
+    width, height = int(match.group(1)), int(match.group(2))
+    pixels = picture[match.end():]
+    return width, [pixels[y * width * 3:(y + 1) * width * 3] for y in range(height)]
+
+
+def lit_span(frame, plain):
+    """The first and last columns of the menu titles that differ from the
+    strip `plain`, or None."""
+    width, rows = menu_titles_strip(frame)
+    changed = [x for x in range(width) if any(row[x * 3:x * 3 + 3] != old[x * 3:x * 3 + 3]
+                                              for row, old in zip(rows, plain[1]))]
+    return (changed[0], changed[-1]) if changed else None
+
+
 def check_f10(desktop):
     frame = poll("the frame to be mapped", lambda: visible_window("Pelvaro"))
     poll("the frame to be active", lambda: active_window() == frame)
+
+    # The highlighted menu shows: F10 lights File, Right moves the light on.
+    run("xdotool", "mousemove", "0", "0")  # nowhere near the titles
+    plain = menu_titles_strip(frame)
+    keys_at_once("F10")
+    file_title = poll("File to be drawn highlighted", lambda: lit_span(frame, plain), timeout=5)
+    keys_at_once("Right")
+    calculate_title = poll("the highlight to move to Calculate",
+                           lambda: (span := lit_span(frame, plain)) and span[0] > file_title[1] and span, timeout=5)
+    keys_at_once("Escape")
+    poll("the highlight to go", lambda: lit_span(frame, plain) is None, timeout=5)
+    print(f"F10 lit File (columns {file_title[0]}-{file_title[1]}), Right moved it to "
+          f"{calculate_title[0]}-{calculate_title[1]}, Escape put it out")
 
     def entry_takes(typed, what):
         # A key typed while a closing menu still holds the keyboard is lost

@@ -38,6 +38,22 @@ QString clippedCaption(const QWidget* widget)
     return {};
 }
 
+// The menu titles the bar draws otherwise than in `plain`, its picture with
+// none highlighted: what the eye sees lit, in any style.
+QStringList litMenus(QMenuBar* bar, const QImage& plain)
+{
+    const QImage picture = bar->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    QStringList lit;
+    for (QAction* action : bar->actions()) {
+        const QRectF title = bar->actionGeometry(action);
+        const QRect pixels = QRectF(title.topLeft() * ratio, title.size() * ratio).toRect();
+        if (picture.copy(pixels) != plain.copy(pixels))
+            lit << action->text();
+    }
+    return lit;
+}
+
 } // namespace
 
 class tst_shell final : public GuiTest {
@@ -343,6 +359,7 @@ void tst_shell::f10_enters_the_menus_as_a_lone_alt_does()
         before = find<QLineEdit>(model, u"txtSubjectSize"_qs);
         QTRY_COMPARE(QApplication::focusWidget(), before);
     }
+    const QImage plain = bar->grab().toImage();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame.window.get(), Qt::Key_F10);
     QTRY_COMPARE(QApplication::focusWidget(), bar);
     for (const int key : keys)
@@ -350,6 +367,7 @@ void tst_shell::f10_enters_the_menus_as_a_lone_alt_does()
     QVERIFY(bar->activeAction());
     QCOMPARE(bar->activeAction()->text(), highlighted);
     QCOMPARE(QApplication::activePopupWidget() != nullptr, opened);
+    QCOMPARE(litMenus(bar, plain), QStringList {highlighted}); // and it shows
 
     // Escape closes the open menu, then leaves the bar.
     if (opened) {
@@ -359,6 +377,7 @@ void tst_shell::f10_enters_the_menus_as_a_lone_alt_does()
     QTest::keyClick(bar, Qt::Key_Escape);
     QTRY_VERIFY(!bar->activeAction());
     QTRY_COMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(litMenus(bar, plain), QStringList());
     QCOMPARE(frame.openChildren().size(), overCalculator ? 1 : 0);
     QCOMPARE(recorder.messages, QStringList());
 }
