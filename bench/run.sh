@@ -36,6 +36,13 @@ echo "== Start-up: Pelvaro (A) against the floor, a bare Qt window and its first
 "$here/startup" --build "$build" --runs 21 --summary "$runtime/startup" --vs "$baseline --floor" "$pelvaro"
 sed "s|^|floor\t|" "$runtime/startup" >>"$summary"
 
+# What the floor's target leaves to a program of Pelvaro's shape at all.
+echo
+echo "== Start-up: plain Qt with Pelvaro's menus and an empty workspace (A) against the floor (B)"
+: >"$runtime/startup"
+"$here/startup" --build "$build" --runs 21 --summary "$runtime/startup" --vs "$baseline --floor" "$baseline" --empty
+sed "s|^|plain floor\t|" "$runtime/startup" >>"$summary"
+
 echo
 echo "== Mapped by Pelvaro at any point of its start"
 plugins=$(grep '/plugins/' "$maps" | sed 's|.*/plugins/||' | tr '\n' ' ')
@@ -69,11 +76,12 @@ echo "== A large paste"
 echo
 echo "== Start-up (medians, 21 interleaved runs each)"
 # The target: within 1.03 times the floor, a bare window with one label.
-printf '  %-30s %-12s %9s %9s %7s %7s\n' against measure Pelvaro other ratio target
+printf '  %-30s %-12s %9s %9s %7s %7s\n' against measure A B ratio target
 awk -F'\t' '{
         split($2, f, " ")
         floor = $1 == "floor"
-        printf "  %-30s %-12s %9s %9s %7s %7s%s\n", floor ? "the floor, no window manager" : "frame only, " $1,
+        against = floor ? "the floor, no window manager" : $1 == "plain floor" ? "plain Qt frame vs the floor" : "frame only, " $1
+        printf "  %-30s %-12s %9s %9s %7s %7s%s\n", against,
             f[1] == "map_ms" ? "mapped" : "first paint", f[2], f[3], f[4], floor ? "1.03" : "-",
             (floor && f[4] != "-" && f[4] + 0 > 1.03) ? "  over" : ""
     }' "$summary"
