@@ -13,7 +13,7 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev libxcb1-dev libx11-dev libfontcon
 # local archive), what checks the installed manual page and icons, clang
 # for the fuzz targets, and poppler-utils to rasterise and read the printed
 # scale rule.
-CHECK_PACKAGES := poppler-utils xvfb xauth openbox xdotool wmctrl xclip qt6-gtk-platformtheme x11-utils imagemagick dbus dbus-x11 \
+CHECK_PACKAGES := inotify-tools poppler-utils xvfb xauth openbox xdotool wmctrl xclip qt6-gtk-platformtheme x11-utils imagemagick dbus dbus-x11 \
 	at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file \
 	groff-base libxml2-utils clang libclang-rt-14-dev libqt6svg6 weston qt6-wayland \
 	build-essential debhelper lintian devscripts binutils autopkgtest apt-utils
@@ -21,7 +21,7 @@ CHECK_PACKAGES := poppler-utils xvfb xauth openbox xdotool wmctrl xclip qt6-gtk-
 # libraries of the event watcher, a private X server and session bus, the
 # window manager and Qt's GTK theme that the start-up is also timed under,
 # and the clipboard tool of the paste.
-BENCH_PACKAGES := libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev xvfb dbus util-linux xclip \
+BENCH_PACKAGES := libbenchmark-dev libx11-dev libxdamage-dev libxfixes-dev libxtst-dev xvfb dbus util-linux xclip \
 	x11-utils openbox qt6-gtk-platformtheme
 # dpkg-buildpackage and debhelper; debian/control's Build-Depends are in
 # PACKAGES, and dpkg-buildpackage stops if one is missing.

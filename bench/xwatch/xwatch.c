@@ -17,7 +17,8 @@
 //   sleep:MS
 //   memory:NAME      rss_NAME_kib, anon_NAME_kib and so_NAME, as now
 //   cpu:NAME:MS      cpu_NAME_ms: the program's CPU time over MS ms left idle
-//   run:PATH         runs the program PATH and waits for it (a clipboard)
+//   clipboard:PATH   runs PATH, which leaves a new owner of the clipboard
+//                    behind, and waits until that owner has taken it
 //   note:WORD        prints "note WORD", to tell the timed steps apart
 // Prints "name value" lines: map_ms, paint_ms, rss_map_kib, anon_map_kib,
 // so_map, rss_idle_kib, anon_idle_kib, so_idle, then one line per timed step.
@@ -25,6 +26,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/extensions/XTest.h>
 
 #include <errno.h>
@@ -55,6 +57,8 @@ static int exitsWithin(pid_t pid, int ms)
     return waitpid(pid, NULL, WNOHANG) != 0;
 }
 static int damageEvent;
+static int fixesEvent;
+static int clipboardTaken; // a new owner, since the last clipboard: step
 static Window frame;
 static Window watched[maxWindows];
 static int watchedCount;
@@ -114,6 +118,8 @@ static void handle(const XEvent* event, double at)
     } else if (event->type == MapNotify && !frame && !event->xmap.override_redirect
                && event->xmap.event == DefaultRootWindow(display)) {
         frame = event->xmap.window;
+    } else if (event->type == fixesEvent + XFixesSelectionNotify) {
+        clipboardTaken = 1;
     } else if (event->type == damageEvent + XDamageNotify) {
         const XDamageNotifyEvent* damage = (const XDamageNotifyEvent*)event;
         lastDamage = at;
@@ -153,6 +159,21 @@ static void pump(double until, int (*done)(void))
 }
 
 static int mapped(void) { return frame != 0; }
+
+static int taken(void) { return clipboardTaken; }
+
+static void runHelper(const char* path)
+{
+    const pid_t helper = fork();
+    if (helper == 0) {
+        close(ConnectionNumber(display));
+        execl(path, path, (char*)NULL);
+        _exit(127);
+    }
+    int status = 0;
+    if (helper < 0 || waitpid(helper, &status, 0) != helper || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail("%s failed", path);
+}
 
 static void tooLong(int signal)
 {
@@ -416,16 +437,17 @@ static void runStep(const char* step)
         const double before = cpuMs();
         pump(now() + atof(ms + 1), NULL);
         printf("cpu_%.*s_ms %.1f\n", (int)(ms - step - 4), step + 4, cpuMs() - before);
-    } else if (strncmp(step, "run:", 4) == 0) {
-        const pid_t helper = fork();
-        if (helper == 0) {
-            close(ConnectionNumber(display));
-            execl(step + 4, step + 4, (char*)NULL);
-            _exit(127);
-        }
-        int status = 0;
-        if (helper < 0 || waitpid(helper, &status, 0) != helper || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            fail("%s failed", step + 4);
+    } else if (strncmp(step, "clipboard:", 10) == 0) {
+        // Told by the server when the owner changes; the time is a bound.
+        const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+        XFixesSelectSelectionInput(display, DefaultRootWindow(display), clipboard,
+                                   XFixesSetSelectionOwnerNotifyMask);
+        XSync(display, False);
+        clipboardTaken = 0;
+        runHelper(step + 10);
+        pump(now() + 10000.0, taken);
+        if (!clipboardTaken)
+            fail("nothing took the clipboard after %s", step + 10);
         calm();
     } else if (strncmp(step, "note:", 5) == 0) {
         printf("note %s\n", step + 5);
@@ -493,6 +515,8 @@ int main(int argc, char* argv[])
     int errorBase, major, minor;
     if (!XDamageQueryExtension(display, &damageEvent, &errorBase))
         fail("the X server has no DAMAGE extension");
+    if (!XFixesQueryExtension(display, &fixesEvent, &errorBase))
+        fail("the X server has no XFIXES extension");
     int testEvent;
     if (!XTestQueryExtension(display, &testEvent, &errorBase, &major, &minor))
         fail("the X server has no XTEST extension");

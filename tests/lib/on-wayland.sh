@@ -6,8 +6,9 @@
 set -euo pipefail
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-weston_pid=
+weston_pid= watcher_pid=
 cleanup() {
+    [[ -n $watcher_pid ]] && kill "$watcher_pid" 2>/dev/null || true
     [[ -n $weston_pid ]] && { kill "$weston_pid" 2>/dev/null || true; wait "$weston_pid" 2>/dev/null || true; }
     rm -rf "$runtime"
 }
@@ -16,13 +17,14 @@ export XDG_RUNTIME_DIR=$runtime
 export WAYLAND_DISPLAY=wayland-pelvaro
 # Nothing of the calling desktop: the program must find its way on Wayland.
 unset DISPLAY
+# Told by inotify when weston's socket appears; the time is only a bound.
+coproc watcher { exec inotifywait -m -e create --format %f "$runtime" 2>&1; }
+watcher_pid=$watcher_PID
+while read -r -t 10 line <&"${watcher[0]}" && [[ $line != "Watches established." ]]; do :; done
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 \
     >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
-    [[ -S $runtime/$WAYLAND_DISPLAY ]] && break
-    kill -0 "$weston_pid" 2>/dev/null || { cat "$runtime/weston.log" >&2; exit 1; }
-    sleep 0.1
-done
+while read -r -t 10 name <&"${watcher[0]}" && [[ $name != "$WAYLAND_DISPLAY" ]]; do :; done
+kill "$watcher_pid" 2>/dev/null || true
 [[ -S $runtime/$WAYLAND_DISPLAY ]] || { echo "on-wayland.sh: weston did not start" >&2; cat "$runtime/weston.log" >&2; exit 1; }
 "$@"
