@@ -3,6 +3,7 @@
 
 #include "calc/namedScales.h"
 #include "printScaleRule.h"
+#include "rulesText.h"
 #include "textBox.h"
 
 #include <QMenu>
@@ -10,8 +11,6 @@
 namespace pelvaro {
 
 namespace {
-
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 void putScale(TextBox* box, const QString& text)
 {
@@ -26,10 +25,10 @@ void putScale(TextBox* box, const QString& text)
 
 QMenu* commonScalesMenu(TextBox* box, const calc::NumberFormat& format, QMenu* parent)
 {
-    auto* menu = new QMenu(fromView(calc::commonScalesMenuTitle), parent);
+    auto* menu = new QMenu(fromRules(calc::commonScalesMenuTitle), parent);
     menu->setObjectName(QStringLiteral("commonScales"));
     for (const calc::NamedScaleSection& section : calc::namedScaleSections) {
-        menu->addSection(fromView(section.title));
+        menu->addSection(fromRules(section.title));
         for (const calc::NamedScale& scale : section.items) {
             QAction* item = menu->addAction(QString::fromStdString(calc::scaleMenuText(scale, format)));
             const QString text = QString::fromStdString(calc::scaleBoxText(scale, format));

@@ -3,6 +3,7 @@
 
 #include "calc/readouts.h"
 #include "platform/platform.h"
+#include "rulesText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,8 +20,6 @@ namespace {
 constexpr double smallestResultPoints = 4.0;
 constexpr double resultShrinkStep = 0.5;
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-
 void copyToClipboard(const QString& text)
 {
     if (!text.isEmpty())
@@ -32,15 +31,15 @@ void copyToClipboard(const QString& text)
 LineReadouts readoutsOf(const calc::LengthResult& result, const calc::NumberFormat& format)
 {
     const calc::ResultReadouts r = calc::readoutsOf(result, format);
-    QString tip = fromStd(r.lengths);
+    QString tip = fromRules(r.lengths);
     if (!r.enlargement.empty())
-        tip += u'\n' + fromStd(r.enlargement);
-    return {tip, fromStd(r.millimeters), fromStd(r.feetAndInches)};
+        tip += u'\n' + fromRules(r.enlargement);
+    return {tip, fromRules(r.millimeters), fromRules(r.feetAndInches)};
 }
 
 LineReadouts readoutsOf(const calc::ScaleResult& result, const calc::NumberFormat& format)
 {
-    return {fromStd(calc::readoutOf(result, format)), {}, {}};
+    return {fromRules(calc::readoutOf(result, format)), {}, {}};
 }
 
 ResultLine::ResultLine(QWidget* parent)

@@ -2,6 +2,7 @@
 #include "scaleRulePage.h"
 
 #include "calc/scaleRule.h"
+#include "rulesText.h"
 
 #include <QFont>
 #include <QLocale>
@@ -25,8 +26,6 @@ constexpr double lineWidth = 0.12;
 // Room beside a strip for half its end labels.
 constexpr double stripInset = 4.0;
 constexpr double tickLengths[] {2.0, 3.5, 5.0}; // by TickRank
-
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 // Draws in millimeters on a device of its own resolution; the device's
 // units stay fine (1200 dpi in a PDF) and no place is rounded to them.
@@ -62,10 +61,10 @@ private:
 
 void drawStrip(Sheet& sheet, const calc::RuleStrip& strip, double top, double width)
 {
-    sheet.text(0, top, width, captionHeight, Qt::AlignLeft | Qt::AlignTop, fromStd(strip.caption), 10, true);
+    sheet.text(0, top, width, captionHeight, Qt::AlignLeft | Qt::AlignTop, fromRules(strip.caption), 10, true);
     const double base = top + captionHeight + 1.0;
     if (strip.ticks.empty()) {
-        sheet.text(0, base, width, captionHeight, Qt::AlignLeft | Qt::AlignTop, fromStd(strip.note), 10);
+        sheet.text(0, base, width, captionHeight, Qt::AlignLeft | Qt::AlignTop, fromRules(strip.note), 10);
         return;
     }
     sheet.line(stripInset, base, stripInset + strip.length, base);
@@ -76,7 +75,7 @@ void drawStrip(Sheet& sheet, const calc::RuleStrip& strip, double top, double wi
         sheet.line(at, base, at, base + length);
         if (!tick.label.empty())
             sheet.text(at - labelWidth / 2, base + tickLengths[2] + labelGap, labelWidth, captionHeight,
-                       Qt::AlignHCenter | Qt::AlignTop, fromStd(tick.label), 8);
+                       Qt::AlignHCenter | Qt::AlignTop, fromRules(tick.label), 8);
     }
 }
 
@@ -103,10 +102,10 @@ bool paintScaleRule(QPagedPaintDevice* device, double n, const calc::NumberForma
     const calc::ScaleRule rule = calc::scaleRule(n, width - 2 * stripInset, format);
     Sheet sheet(painter, device->logicalDpiX() / 25.4);
 
-    sheet.text(0, 0, width, titleHeight, Qt::AlignLeft | Qt::AlignTop, fromStd(rule.title), 16, true);
+    sheet.text(0, 0, width, titleHeight, Qt::AlignLeft | Qt::AlignTop, fromRules(rule.title), 16, true);
     QStringList figures;
     for (const std::string& figure : rule.figures)
-        figures << fromStd(figure);
+        figures << fromRules(figure);
     sheet.text(0, titleHeight, width, figuresHeight, Qt::AlignLeft | Qt::AlignTop, figures.join(QStringLiteral("     ")), 11);
 
     double top = titleHeight + figuresHeight + stripGap;
@@ -114,7 +113,7 @@ bool paintScaleRule(QPagedPaintDevice* device, double n, const calc::NumberForma
         drawStrip(sheet, *strip, top, width);
         top += stripHeight + stripGap;
     }
-    sheet.text(0, top - stripGap, width, captionHeight, Qt::AlignLeft | Qt::AlignTop, fromStd(rule.calibrationText), 10);
+    sheet.text(0, top - stripGap, width, captionHeight, Qt::AlignLeft | Qt::AlignTop, fromRules(rule.calibrationText), 10);
     return painter.end();
 }
 

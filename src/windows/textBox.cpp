@@ -4,6 +4,7 @@
 #include "calc/verdict.h"
 #include "messageBox.h"
 #include "platform/platform.h"
+#include "rulesText.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -51,7 +52,7 @@ void TextBox::refuse()
     // of it would keep its size (50 MiB by the third of 10 MiB).
     platform::returnFreedMemory();
     m_refusing = true;
-    showMessage(this, QString::fromUtf8(calc::message::numbersOnly.data(), qsizetype(calc::message::numbersOnly.size())));
+    showMessage(this, fromRules(calc::message::numbersOnly));
     m_refusing = false;
     setFocus(Qt::OtherFocusReason);
 }
